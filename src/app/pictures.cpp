@@ -1,0 +1,69 @@
+#include "app/pictures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace {
+
+enum PictureId : std::size_t {
+#define QDV_PICTURE_ID(name, file) k_##name,
+  QDV_PICTURES(QDV_PICTURE_ID)
+#undef QDV_PICTURE_ID
+  kPictureCount
+};
+
+constexpr std::array<const char*, kPictureCount> kFiles = {
+#define QDV_PICTURE_FILE(name, file) file,
+    QDV_PICTURES(QDV_PICTURE_FILE)
+#undef QDV_PICTURE_FILE
+};
+
+// Pictures are only touched from the GUI thread, so plain statics suffice.
+struct Store {
+  std::optional<QString> folder;  // none: the default beside the executable
+  std::array<PicturePtr, kPictureCount> cache;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+PicturePtr Cached(PictureId id) {
+  PicturePtr& slot = TheStore().cache[id];
+  if (!slot) {
+    const QString path = PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]);
+    // Qt's image reader quietly tries the name with an image suffix added
+    // when the file itself is missing; a picture must come from its own file.
+    if (QFileInfo(path).isFile()) slot = Picture::Load(path);
+  }
+  return slot;
+}
+
+}  // namespace
+
+QString PictureFolder() {
+  const Store& store = TheStore();
+  if (store.folder) return *store.folder;
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+}
+
+// An empty folder means the default one again, so callers can undo a change.
+void SetPictureFolder(const QString& folder) {
+  Store& store = TheStore();
+  if (folder.isEmpty()) {
+    store.folder.reset();
+  } else {
+    store.folder = folder;
+  }
+  for (PicturePtr& picture : store.cache) picture.reset();
+}
+
+#define QDV_DEFINE_PICTURE(name, file) \
+  PicturePtr name() { return Cached(k_##name); }
+QDV_PICTURES(QDV_DEFINE_PICTURE)
+#undef QDV_DEFINE_PICTURE

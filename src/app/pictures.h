@@ -1,0 +1,66 @@
+#pragma once
+// The pictures the program shows but does not draw: banner, icons, logos.
+// Each accessor loads its file from the picture folder on first use and hands
+// out the same picture afterwards; a file that does not load gives none, and
+// the next call tries again.
+
+#include "platform/picture.h"
+
+#include <QString>
+
+// The folder the pictures are read from; by default "resources" beside the
+// executable. Setting it forgets every picture loaded so far.
+QString PictureFolder();
+void SetPictureFolder(const QString& folder);
+
+// name, file name
+#define QDV_PICTURES(X)                                   \
+  X(QVBanner, "QVBanner.gif")                             \
+  X(QVBannerMask, "QVBannerMask.gif")                     \
+  X(qvicon22gridtype, "qvicon22gridtype.gif")             \
+  X(qvicon22diagonals, "qvicon22diagonals.gif")           \
+  X(qvicon22spiral, "qvicon22spiral.gif")                 \
+  X(qvicon22bordertype, "qvicon22bordertype.gif")         \
+  X(qvicon22color, "qvicon22color.gif")                   \
+  X(qvicon22transparency, "qvicon22transparency.gif")     \
+  X(qvicon22orientation, "qvicon22orientation.gif")       \
+  X(qvicon22aspect, "qvicon22aspect.gif")                 \
+  X(qvicon22dataxy, "qvicon22dataxy.gif")                 \
+  X(qvicon22lockopen, "qvicon22lockopen.gif")             \
+  X(qvicon22lockclosed, "qvicon22lockclosed.gif")         \
+  X(qvicon22save, "qvicon22save.gif")                     \
+  X(qvicon22copy, "qvicon22copy.gif")                     \
+  X(qvicon22reset, "qvicon22reset.gif")                   \
+  X(qvicon22scaling, "qvicon22scaling.gif")               \
+  X(qvicon22options, "qvicon22options.gif")               \
+  X(qvicon22aspect3x2, "qvicon22aspect3x2")               \
+  X(qvicon22aspect4x3, "qvicon22aspect4x3.gif")           \
+  X(qvicon22aspect16x9, "qvicon22aspect16x9.gif")         \
+  X(qvicon22aspect5x7, "qvicon22aspect5x7.gif")           \
+  X(qvicon22aspect8x10, "qvicon22aspect8x10.gif")         \
+  X(qvicon22aspect85x11, "qvicon22aspect85x11.gif")       \
+  X(qvicon22aspect1x1, "qvicon22aspect1x1.gif")           \
+  X(qvicon22aspect1xphi, "qvicon22aspect1xphi.gif")       \
+  X(qvicon22aspectuser, "qvicon22aspectuser.gif")         \
+  X(qvicon21diagonal1, "qvicon21diagonal1.gif")           \
+  X(qvicon21diagonal2, "qvicon21diagonal2.gif")           \
+  X(qvicon21diagonal3, "qvicon21diagonal3.gif")           \
+  X(qvicon21diagonal4, "qvicon21diagonal4.gif")           \
+  X(qvicon21diagonal5, "qvicon21diagonal5.gif")           \
+  X(qvicon21diagonalX, "qvicon21diagonalX.gif")           \
+  X(qvicon21diagonalI, "qvicon21diagonalI.gif")           \
+  X(qvicon21spiralul, "qvicon21spiralul.gif")             \
+  X(qvicon21spiralur, "qvicon21spiralur.gif")             \
+  X(qvicon21spirallr, "qvicon21spirallr.gif")             \
+  X(qvicon21spiralll, "qvicon21spiralll.gif")             \
+  X(qvicon22quick, "qvicon22quick.gif")                   \
+  X(qvicon22help, "qvicon22help.gif")                     \
+  X(qvicon22learnphi, "qvicon22learnphi.gif")             \
+  X(logoquorvande, "logo-quorvande.gif")                  \
+  X(logofacebook, "logo-facebook.gif")                    \
+  X(logotwitter, "logo-twitter.gif")                      \
+  X(logoyoutube, "logo-youtube.gif")
+
+#define QDV_DECLARE_PICTURE(name, file) PicturePtr name();
+QDV_PICTURES(QDV_DECLARE_PICTURE)
+#undef QDV_DECLARE_PICTURE

@@ -1,0 +1,62 @@
+#include "app/quorvandedidarozaziz.h"
+
+#include "app/controlmodule.h"
+#include "app/pictures.h"
+#include "dialogs/frame/customborderwindow.h"
+#include "menus/menu.h"
+#include "overlay/myoverlay.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+
+namespace CM = ControlModule;
+
+ScreenPlace BannerPlace(std::int64_t sw, std::int64_t sh, std::int64_t bw, std::int64_t bh) {
+  return {numbers::Trunc((sw - bw) / 2.0), numbers::Trunc((sh - bh) / 2.0 + 170)};
+}
+
+ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
+  return {numbers::Trunc((sw - 324) / 2.0), numbers::Trunc((sh - 200) / 2.0) - 192};
+}
+
+QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Quorvande Devuva Varid"));
+  setApplicationDisplayName(QStringLiteral("Quorvande Devuva Varid"));
+  setApplicationVersion(QStringLiteral("4.0.0"));
+  setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
+  // The menu bar is built on this first reference; the control window later
+  // installs the same one.
+  Menu::Instance();
+}
+
+QuorvandeDidaroZaziz* App() { return static_cast<QuorvandeDidaroZaziz*>(QCoreApplication::instance()); }
+
+void QuorvandeDidaroZaziz::Event_Open() {
+  const std::int64_t sw = screen::MainWidth();
+  const std::int64_t sh = screen::MainHeight();
+
+  // Without its pictures the program starts without a banner.
+  const PicturePtr banner = QVBanner();
+  const PicturePtr bannerMask = QVBannerMask();
+  if (banner && bannerMask) {
+    const ScreenPlace place = BannerPlace(sw, sh, banner->Width(), banner->Height());
+    CM::SplashO = new OverlayMBS(place.left, place.top, banner->Width(), banner->Height(), false, true);
+    CM::SplashO->SetPict(banner);
+    CM::SplashO->SetMask(bannerMask);
+    CM::SplashO->UpdateShow();
+  }
+
+  const ScreenPlace place = StartOverlayPlace(sw, sh);
+  CM::o = new MyOverlay(place.left, place.top, 324, 200, false, true);
+  MyOverlay& o = *CM::o;
+  o.hasShadow = false;
+  const PicturePtr picture = Picture::Make(o.Width(), o.Height());
+  const PicturePtr mask = Picture::Make(o.Width(), o.Height());
+  o.AutoCaptureMouse = true;
+  o.GridColor = 0xFF0000;
+  o.WinIsTopMost = true;
+  o.SetPict(picture);
+  o.SetMask(mask);
+  CustomBorderWindow::Instance()->setVisible(false);
+  o.Redraw();
+  o.UpdateShow();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The application object and the start-up that brings the banner and the
+// guide overlay up before the control window is built.
+
+#include <QApplication>
+#include <cstdint>
+
+struct ScreenPlace {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  bool operator==(const ScreenPlace&) const = default;
+};
+
+// Centred horizontally, its top 170 pixels below where it would be centred.
+ScreenPlace BannerPlace(std::int64_t screenWidth, std::int64_t screenHeight, std::int64_t bannerWidth,
+                        std::int64_t bannerHeight);
+// Centred horizontally, its top 192 pixels above where it would be centred.
+ScreenPlace StartOverlayPlace(std::int64_t screenWidth, std::int64_t screenHeight);
+
+class QuorvandeDidaroZaziz : public QApplication {
+ public:
+  QuorvandeDidaroZaziz(int& argc, char** argv);
+
+  // Brings up the banner, the guide overlay and the hidden border dialog.
+  void Event_Open();
+  void Event_Close() {}
+};
+
+// The registered application object.
+QuorvandeDidaroZaziz* App();

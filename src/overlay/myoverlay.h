@@ -1,0 +1,55 @@
+#pragma once
+// The transparent guide window. It owns the drawing surfaces of its picture
+// and mask and draws every guide into both: the line colour on the picture,
+// black on the mask. Drawing reads ControlModule and touches no other window.
+
+#include "platform/overlaymbs.h"
+#include "platform/picture.h"
+
+#include <cstdint>
+
+class MyOverlay : public OverlayMBS {
+ public:
+  using Integer = std::int64_t;
+  using OverlayMBS::OverlayMBS;
+
+  Color GridColor = 0x000000;
+  Integer LastX = 0;
+  Integer LastY = 0;
+  Integer x1 = 0;  // the grid rectangle of the last full redraw
+  Integer x2 = 0;
+  Integer y1 = 0;
+  Integer y2 = 0;
+  Integer Brush = 1;
+  Graphics* mg = nullptr;
+  Graphics* pg = nullptr;
+  Integer Handle = 8;
+  Integer HandleTop = 25;
+  Integer HandleSide = 12;
+  Integer HandleBorder = 10;
+  Integer mx = 0;
+  Integer my = 0;
+
+  // Paints picture and mask anew from the settings and shows them.
+  void Redraw();
+  // A new line colour, shown at once.
+  void SetGridColor(Color c);
+  // The grid lines and their labels, drawn over the current picture.
+  void RedrawGrid();
+
+  void RedrawClear();
+  void RedrawAppBorder();
+  void RedrawGridBorder();
+
+ private:
+  // Sets the colours of both surfaces: the picture's and the mask's.
+  void SetPens(Color picture, Color mask);
+  // Draws a line on the picture and then on the mask.
+  void DrawLineBoth(Integer x1, Integer y1, Integer x2, Integer y2);
+  // Fills a rectangle on the picture and then on the mask.
+  void FillBoth(Integer x, Integer y, Integer w, Integer h);
+  void SetTextSizeBoth(double size);
+  void DrawStringBoth(const QString& text, double x, double y);
+  // Width of a label as measured on the picture, truncated.
+  Integer LabelWidth(const QString& text) const;
+};

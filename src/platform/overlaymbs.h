@@ -1,0 +1,83 @@
+#pragma once
+// A borderless top-most window that shows a picture through a mask: pure
+// white in the mask is invisible and lets clicks through to the windows
+// below; black is opaque; a grey is partly transparent (alpha = 255 - grey).
+// Mouse events arrive with positions relative to the window's top-left corner.
+
+#include "platform/picture.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class OverlayMBS {
+ public:
+  OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
+             bool windowsNoActivate, bool windowsTopMost);
+  virtual ~OverlayMBS();
+  OverlayMBS(const OverlayMBS&) = delete;
+  OverlayMBS& operator=(const OverlayMBS&) = delete;
+
+  // Kept for the window's life; the window has no shadow on any platform we
+  // draw on, stays top-most, and Qt's implicit grab keeps drags coming.
+  bool hasShadow = false;
+  bool WinIsTopMost = true;
+  bool AutoCaptureMouse = true;
+
+  PicturePtr Pict() const { return pict_; }
+  void SetPict(PicturePtr picture) { pict_ = std::move(picture); }
+  PicturePtr Mask() const { return mask_; }
+  void SetMask(PicturePtr mask) { mask_ = std::move(mask); }
+
+  // Shows the current picture through the current mask.
+  void Update();
+  // The same, and makes the window visible.
+  void UpdateShow();
+  void Show();
+  // Closes the window for good.
+  void Close();
+  bool IsClosed() const { return widget_.isNull(); }
+
+  double Alpha() const;
+  void SetAlpha(double alpha);
+
+  std::int64_t Left() const;
+  std::int64_t Top() const;
+  std::int64_t Width() const;
+  std::int64_t Height() const;
+  void SetLeft(std::int64_t left);
+  void SetTop(std::int64_t top);
+  void SetWidth(std::int64_t width);
+  void SetHeight(std::int64_t height);
+  void Move(std::int64_t left, std::int64_t top);
+  // Keeps the left and top edges.
+  void Resize(std::int64_t width, std::int64_t height);
+
+  void SetIgnoreMouseClicks(bool ignore);
+  bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
+
+  // The window itself, for tests and for placing modal dialogs above it.
+  QWidget* Widget() const { return widget_; }
+  // What the window shows, premultiplied ARGB.
+  const QImage& Shown() const { return shown_; }
+
+  // Mouse events, x and y relative to the window.
+  virtual bool Event_MouseDown(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+  virtual bool Event_MouseUp(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+  virtual bool Event_MouseMoved(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+  virtual bool Event_MouseDragged(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+  virtual void Event_MouseEnter(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+  virtual void Event_MouseExit(std::int64_t x, std::int64_t y, std::int64_t modifiers);
+
+ private:
+  class Window;
+
+  QPointer<QWidget> widget_;
+  PicturePtr pict_;
+  PicturePtr mask_;
+  QImage shown_;
+  double alpha_ = 1.0;
+  bool ignoreMouseClicks_ = false;
+};

@@ -1,0 +1,115 @@
+#include "platform/picture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QRgb Opaque(Color c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+QFont TextFont(double size) {
+  QFont font = QGuiApplication::font();
+  if (size > 0) font.setPixelSize(std::max(1, static_cast<int>(size)));
+  return font;
+}
+
+}  // namespace
+
+void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+  const std::int64_t left = std::max<std::int64_t>(x, 0);
+  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t right = std::min<std::int64_t>(x + w, image_.width());
+  const std::int64_t bottom = std::min<std::int64_t>(y + h, image_.height());
+  if (left >= right || top >= bottom) return;
+  const QRgb value = Opaque(ForeColor);
+  for (std::int64_t row = top; row < bottom; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+    std::fill(line + left, line + right, value);
+  }
+}
+
+void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+  const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
+  const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
+  const std::int64_t w = image_.width();
+  const std::int64_t h = image_.height();
+  const QRgb value = Opaque(ForeColor);
+
+  // Straight lines are the common case (every grid line): fill them at once.
+  if (x1 == x2 || y1 == y2) {
+    FillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph);
+    return;
+  }
+
+  // Bresenham, every point painting a pen-sized block.
+  const std::int64_t dx = std::abs(x2 - x1);
+  const std::int64_t dy = -std::abs(y2 - y1);
+  const std::int64_t sx = x1 < x2 ? 1 : -1;
+  const std::int64_t sy = y1 < y2 ? 1 : -1;
+  std::int64_t err = dx + dy;
+  std::int64_t x = x1;
+  std::int64_t y = y1;
+  for (;;) {
+    if (pw == 1 && ph == 1) {
+      if (x >= 0 && y >= 0 && x < w && y < h)
+        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = value;
+    } else {
+      FillRect(x, y, pw, ph);
+    }
+    if (x == x2 && y == y2) break;
+    const std::int64_t e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+}
+
+void Graphics::DrawString(const QString& text, double x, double y) {
+  QPainter painter(&image_);
+  painter.setFont(TextFont(TextSize));
+  painter.setPen(QColor::fromRgb(Opaque(ForeColor)));
+  painter.drawText(QPointF(x, y), text);
+}
+
+double Graphics::StringWidth(const QString& text) const {
+  return QFontMetricsF(TextFont(TextSize)).horizontalAdvance(text);
+}
+
+Picture::Picture(std::int64_t w, std::int64_t h)
+    : image_(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)),
+             QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+}
+
+// Icons keep their transparency for the buttons and menus that show them.
+Picture::Picture(QImage image)
+    : image_(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32)) {}
+
+PicturePtr Picture::Load(const QString& path) {
+  QImage image;
+  if (!image.load(path) || image.isNull()) return nullptr;
+  return std::make_shared<Picture>(std::move(image));
+}
+
+PicturePtr Picture::Make(std::int64_t w, std::int64_t h) {
+  constexpr std::int64_t kLargest = 16384;
+  w = std::clamp<std::int64_t>(w, 1, kLargest);
+  h = std::clamp<std::int64_t>(h, 1, kLargest);
+  auto picture = std::make_shared<Picture>(w, h);
+  if (picture->image_.isNull()) return nullptr;
+  return picture;
+}
+
+Color Picture::Pixel(std::int64_t x, std::int64_t y) const {
+  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return 0;
+  return image_.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFFu;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A 32-bit picture with a drawing surface: the overlay draws its guides into
+// two of these (picture and mask), the resource pictures are loaded into them.
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+using Color = std::uint32_t;  // 0x00RRGGBB
+
+constexpr Color RGB(int r, int g, int b) {
+  return (Color(r & 0xFF) << 16) | (Color(g & 0xFF) << 8) | Color(b & 0xFF);
+}
+
+class Picture;
+using PicturePtr = std::shared_ptr<Picture>;
+
+// The drawing surface of a picture. Keeps its colour, pen and text size
+// between calls, so a step can leave a pen for the next one.
+class Graphics {
+ public:
+  explicit Graphics(QImage& image) : image_(image) {}
+
+  Color ForeColor = 0x000000;
+  std::int64_t PenWidth = 1;
+  std::int64_t PenHeight = 1;
+  double TextSize = 0;  // in pixels; 0 is the desktop's default size
+
+  std::int64_t Width() const { return image_.width(); }
+  std::int64_t Height() const { return image_.height(); }
+
+  // Fills (x, y, w, h) in ForeColor, clipped to the picture.
+  void FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h);
+  // An aliased line including both end points; every point of it paints a
+  // PenWidth x PenHeight block whose top-left corner lies on the point.
+  void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  // Text with (x, y) the left end of its baseline, not wrapped.
+  void DrawString(const QString& text, double x, double y);
+  // Width of the text at the current text size.
+  double StringWidth(const QString& text) const;
+
+ private:
+  QImage& image_;
+};
+
+class Picture {
+ public:
+  // A new picture of w x h (each at least 1), filled white.
+  Picture(std::int64_t w, std::int64_t h);
+  explicit Picture(QImage image);
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // None when the file is missing or unreadable.
+  static PicturePtr Load(const QString& path);
+  // None when a surface of that size cannot be allocated.
+  static PicturePtr Make(std::int64_t w, std::int64_t h);
+
+  std::int64_t Width() const { return image_.width(); }
+  std::int64_t Height() const { return image_.height(); }
+  Graphics& Surface() { return graphics_; }
+  const QImage& Image() const { return image_; }
+  Color Pixel(std::int64_t x, std::int64_t y) const;
+
+ private:
+  QImage image_;
+  Graphics graphics_{image_};
+};

@@ -1,0 +1,55 @@
+#pragma once
+// One shared instance per window class, reached through its accessor:
+// Instance() builds the window on the first reference, runs its opening
+// (Event_Open) and shows it when its design is visible (kVisibleByDesign);
+// a window that closes is destroyed, and the next reference builds a fresh
+// one. Exists() answers without building.
+//
+//   class CustomBorderWindow : public SharedWindow<CustomBorderWindow, QWidget> { ... };
+//
+// A window may define bool CancelClose() (true keeps it open) and
+// Event_Close() (its closing), which run when it is asked to close.
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QWidget>
+
+template <class Self, class Base = QWidget>
+class SharedWindow : public Base {
+ public:
+  using Base::Base;
+
+  static Self* Instance() {
+    if (!instance_) {
+      Self* window = new Self();
+      window->setAttribute(Qt::WA_DeleteOnClose);
+      instance_ = window;
+      if constexpr (requires(Self& s) { s.Event_Open(); }) window->Event_Open();
+      if constexpr (requires { Self::kVisibleByDesign; }) {
+        if (Self::kVisibleByDesign && instance_ == window) window->show();
+      }
+    }
+    return instance_;
+  }
+
+  static bool Exists() { return !instance_.isNull(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) final {
+    Self* self = static_cast<Self*>(this);
+    if constexpr (requires(Self& s) { s.CancelClose(); }) {
+      if (self->CancelClose()) {
+        event->ignore();
+        return;
+      }
+    }
+    if constexpr (requires(Self& s) { s.Event_Close(); }) self->Event_Close();
+    event->accept();
+    // Forget it now, not when Qt deletes it later: the next reference must
+    // already build a fresh window.
+    if (instance_ == self) instance_ = nullptr;
+  }
+
+ private:
+  static inline QPointer<Self> instance_;
+};
