@@ -40,6 +40,20 @@ class MyOverlay : public OverlayMBS {
   void RedrawClear();
   void RedrawAppBorder();
   void RedrawGridBorder();
+  void RedrawGridExtras();
+  void RedrawDiagonals();
+  void RedrawSpirals();
+  void SpiralDraw(double a, double b, double c, double d, double e, double f);
+  void RedrawSpiralLines();
+  void SpiralLinesDraw(double a, double b, double c, double d);
+  void SpiralFocalDraw();
+
+  // Changes the overlay's size by a delta, its top-left corner kept.
+  void ResizeGrid(Integer dw, Integer dh);
+  // Applies a new border width through the control window's border field.
+  void BorderSize(Integer n);
+  // Records where the overlay's centre lies on the screen.
+  void GridCenter();
 
  private:
   // Sets the colours of both surfaces: the picture's and the mask's.

@@ -7,6 +7,8 @@
 
 #include <gif_lib.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -68,6 +70,62 @@ bool IndexExactly(const QImage& image, bool hasAlpha, Palette& palette,
   return true;
 }
 
+// Moves each entry to the true mean of the pixels it stands for.
+void Centre(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
+            const std::vector<GifByteType>& blue, const std::vector<GifByteType>& index,
+            GifColorType* map, int size) {
+  struct Sum {
+    std::uint64_t r = 0, g = 0, b = 0, n = 0;
+  };
+  std::vector<Sum> sums(static_cast<std::size_t>(size));
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    Sum& sum = sums[index[i]];
+    sum.r += red[i];
+    sum.g += green[i];
+    sum.b += blue[i];
+    ++sum.n;
+  }
+  for (int k = 0; k < size; ++k) {
+    const Sum& sum = sums[std::size_t(k)];
+    if (sum.n == 0) continue;
+    map[k] = GifColorType{GifByteType((sum.r + sum.n / 2) / sum.n),
+                          GifByteType((sum.g + sum.n / 2) / sum.n),
+                          GifByteType((sum.b + sum.n / 2) / sum.n)};
+  }
+}
+
+// giflib's median cut sees only 5 bits a channel and puts each pixel in its
+// box, not at its nearest entry, so it can be off by a good step. Settling
+// the entries on real means and each colour on its nearest entry makes
+// pure colours such as white come back exact and narrows the worst error.
+void Refine(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
+            const std::vector<GifByteType>& blue, std::vector<GifByteType>& index,
+            GifColorType* map, int size) {
+  Centre(red, green, blue, index, map, size);
+  QHash<QRgb, GifByteType> nearest;
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    const QRgb key = qRgb(red[i], green[i], blue[i]);
+    auto found = nearest.constFind(key);
+    if (found == nearest.constEnd()) {
+      int best = 0;
+      int bestDistance = INT_MAX;
+      for (int k = 0; k < size; ++k) {
+        const int dr = int(red[i]) - map[k].Red;
+        const int dg = int(green[i]) - map[k].Green;
+        const int db = int(blue[i]) - map[k].Blue;
+        const int distance = dr * dr + dg * dg + db * db;
+        if (distance < bestDistance) {
+          bestDistance = distance;
+          best = k;
+        }
+      }
+      found = nearest.insert(key, GifByteType(best));
+    }
+    index[i] = found.value();
+  }
+  Centre(red, green, blue, index, map, size);
+}
+
 // Median cut through giflib over the visible pixels only, so clear pixels
 // cost the quantiser nothing and keep one entry of their own.
 bool IndexQuantised(const QImage& image, bool hasAlpha, Palette& palette,
@@ -105,6 +163,7 @@ bool IndexQuantised(const QImage& image, bool hasAlpha, Palette& palette,
       size < 1 || size > (anyClear ? kMaxColours - 1 : kMaxColours)) {
     return Fail(error, QStringLiteral("The image's colours could not be reduced to 256."));
   }
+  Refine(red, green, blue, out, map, size);
   palette.colours.assign(map, map + size);
   if (anyClear) {
     palette.transparent = size;
@@ -212,7 +271,9 @@ bool WriteGif(const QImage& image, const QString& path, QString* error) {
   if (EGifCloseFile(gif.release(), &code) == GIF_ERROR) {
     return Fail(error, GifMessage(QStringLiteral("Finishing the GIF"), code));
   }
-  if (!file.commit()) {
+  // Flushing first also catches a full disk on files that are written in
+  // place, such as device files, where committing has nothing left to check.
+  if (!file.flush() || !file.commit()) {
     return Fail(error, QStringLiteral("%1 cannot be written: %2.")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
   }

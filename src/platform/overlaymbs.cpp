@@ -41,7 +41,7 @@ QImage Compose(const QImage& picture, const QImage& mask, QSize size) {
 // Where the mask is not pure white: there the window shows and takes clicks.
 QRegion VisibleRegion(const QImage& mask, QSize size) {
   const QImage clipped = mask.copy(0, 0, size.width(), size.height());
-  const QImage bits = clipped.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor);
+  const QImage bits = clipped.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor);
   return QRegion(QBitmap::fromImage(bits));
 }
 

@@ -292,14 +292,13 @@ QImage Diagonals() {
 
 QImage SpiralIcon() {
   return Icon22([](QPainter& p) {
-    p.fillRect(QRect(1, 5, 20, 13), kPaper);
+    Frame(p, 1, 5, 20, 13, kInk, kPaper);
     const Spiral s = GoldenSpiral(QRectF(1.5, 5.5, 19, 12), false, false, 6);
-    p.setPen(Pen(QColor(0xC8, 0xC8, 0xC8), 1));
+    p.setClipRect(QRect(1, 5, 20, 13));
+    p.setPen(Pen(QColor(0xB0, 0xB0, 0xB0), 1));
     p.drawPath(s.divisions);
-    p.setPen(RoundPen(kGold, 1.3));
+    p.setPen(RoundPen(kGold, 1.6));
     p.drawPath(s.curve);
-    // The frame goes on top: the spiral runs along its edges.
-    Frame(p, 1, 5, 20, 13, kInk);
   });
 }
 
@@ -626,9 +625,9 @@ QImage DiagonalI() {
 }
 
 QImage SpiralFigure(bool poleLeft, bool poleTop) {
-  return Icon(kFigW, kFigH, [=](QPainter& p) {
-    p.fillRect(QRect(1, 1, 32, 19), kPaper);
+  return Figure([=](QPainter& p) {
     const Spiral s = GoldenSpiral(kFig, poleLeft, poleTop, 8);
+    p.setClipRect(QRect(1, 1, 32, 19));
     p.setPen(Pen(QColor(0xD0, 0xD0, 0xD0), 1));
     p.drawPath(s.divisions);
     p.setPen(RoundPen(kGold, 1.4));
@@ -637,7 +636,6 @@ QImage SpiralFigure(bool poleLeft, bool poleTop) {
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
     p.drawEllipse(s.pole, 1.3, 1.3);
-    Frame(p, 1, 1, 32, 19, kInk);
   });
 }
 

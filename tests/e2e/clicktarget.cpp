@@ -1,0 +1,32 @@
+// A plain window for the end-to-end tests: it fills itself with one colour
+// and prints every mouse press it receives, so a test can tell whether a
+// click passed through the overlay above it.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+
+class ClickTarget : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 255)); }
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint p = e->globalPosition().toPoint();
+    std::printf("click %d %d\n", p.x(), p.y());
+    std::fflush(stdout);
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: clicktarget left top width height\n");
+    return 2;
+  }
+  ClickTarget window;
+  window.setWindowFlag(Qt::FramelessWindowHint);
+  window.setGeometry(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+  window.show();
+  return app.exec();
+}

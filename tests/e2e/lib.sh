@@ -1,0 +1,77 @@
+# Shared steps of the end-to-end tests: a private X server with a compositor,
+# the program started in it, screenshots and pixel reads.
+set -euo pipefail
+
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+PROGRAM="$1"
+BUILD_DIR="$(dirname "$PROGRAM")"
+WORK="$(mktemp -d)"
+PIDS=()
+
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "/tmp/e2e-failure-$(basename "$0" .sh).png" && \
+    echo "screenshot kept in /tmp/e2e-failure-$(basename "$0" .sh).png" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display, 1920x1080, with a compositing manager so
+# that grey mask values show as partial transparency.
+start_x() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 +extension Composite -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || continue
+    xcompmgr >/dev/null 2>&1 &
+    PIDS+=($!)
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    sleep 0.3
+    return 0
+  done
+  fail "no X server could be started"
+}
+
+# Starts the program; its output goes to $WORK/program.log.
+start_program() {
+  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  PROGRAM_PID=$!
+  PIDS+=("$PROGRAM_PID")
+}
+
+# Waits until a window with this title is mapped; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$1' appeared"
+}
+
+screenshot() {
+  sleep "${1:-0.5}"
+  import -window root "$WORK/shot.png"
+}
+
+# The colour of one screen pixel of the last screenshot, as RRGGBB.
+pixel() {
+  convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
+}
+
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
+}

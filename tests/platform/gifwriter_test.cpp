@@ -1,0 +1,214 @@
+#include "platform/gifwriter.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+class GifWriterTest : public ::testing::Test {
+ protected:
+  QString PathFor(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  // Writes and reads back through Qt's own GIF reader, as ARGB32.
+  QImage RoundTrip(const QImage& image, const char* name = "out.gif") {
+    const QString path = PathFor(name);
+    QString error;
+    EXPECT_TRUE(gifwriter::WriteGif(image, path, &error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    QImage back(path, "GIF");
+    EXPECT_FALSE(back.isNull()) << "Qt could not read " << path.toStdString();
+    return back.convertToFormat(QImage::Format_ARGB32);
+  }
+
+  QTemporaryDir dir_;
+};
+
+// Up to 1024 distinct opaque colours spread over all three channels, repeated
+// row by row: red alone tells apart the colours of each block of 256, green
+// tells the blocks apart.
+QImage Distinct(int w, int h, int n, QImage::Format format) {
+  QImage image(w, h, format);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int i = (y * w + x) % n;
+      image.setPixel(x, y, qRgb(i * 37 % 256, (i * 11 + i / 256 * 64) % 256, i * 7 / 3 % 256));
+    }
+  }
+  return image;
+}
+
+int ChannelDistance(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+void ExpectSamePixels(const QImage& expected, const QImage& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  const QImage want = expected.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < want.height(); ++y) {
+    for (int x = 0; x < want.width(); ++x) {
+      const QRgb w = want.pixel(x, y);
+      const QRgb a = actual.pixel(x, y);
+      if (qAlpha(w) == 0) {
+        ASSERT_EQ(qAlpha(a), 0) << "at " << x << "," << y;
+      } else {
+        ASSERT_EQ(w | 0xFF000000u, a) << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST_F(GifWriterTest, FewColoursSurviveExactlyWhateverTheFormat) {
+  struct Case {
+    const char* what;
+    QImage image;
+  };
+  QImage indexed(9, 5, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 128, 7), qRgb(0, 255, 0)});
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 9; ++x) indexed.setPixel(x, y, (x + y) % 3);
+  }
+  const Case cases[] = {
+      {"RGB32, 256 colours", Distinct(40, 30, 256, QImage::Format_RGB32)},
+      {"ARGB32, opaque, 200 colours", Distinct(33, 17, 200, QImage::Format_ARGB32)},
+      {"RGB888, 3 colours", Distinct(7, 7, 3, QImage::Format_RGB888)},
+      {"indexed", indexed},
+      {"one pixel", Distinct(1, 1, 1, QImage::Format_RGB32)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectSamePixels(c.image, RoundTrip(c.image));
+  }
+}
+
+TEST_F(GifWriterTest, ManyColoursComeBackClose) {
+  // A smooth field of 64 x 64 different colours, far beyond one palette,
+  // above a band of plain white.
+  QImage image(64, 72, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) image.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
+  }
+  const QImage back = RoundTrip(image);
+  ASSERT_EQ(image.size(), back.size());
+  // A colour that has an entry to itself must not drift.
+  for (int y = 64; y < 72; ++y) {
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(back.pixel(x, y), qRgb(255, 255, 255));
+  }
+  long total = 0;
+  int worst = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      EXPECT_EQ(qAlpha(back.pixel(x, y)), 255);
+      const int d = ChannelDistance(image.pixel(x, y), back.pixel(x, y));
+      total += d;
+      worst = std::max(worst, d);
+    }
+  }
+  // 4096 colours share 256 entries: each entry stands for a small block of
+  // neighbours, a few steps of 4 across.
+  EXPECT_LE(worst, 36);
+  EXPECT_LE(double(total) / (64 * 64), 10.0);
+}
+
+TEST_F(GifWriterTest, ClearPixelsStayClear) {
+  struct Case {
+    const char* what;
+    int colours;
+    QImage::Format format;
+  };
+  // 255 visible colours plus the clear entry still fit one exact palette; 400
+  // do not, and the clear entry must survive the quantiser as well.
+  const Case cases[] = {
+      {"exact palette", 255, QImage::Format_ARGB32},
+      {"premultiplied", 255, QImage::Format_ARGB32_Premultiplied},
+      {"quantised", 400, QImage::Format_ARGB32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QImage image = Distinct(40, 30, c.colours, QImage::Format_ARGB32);
+    // Clear pixels hiding different colours must all count as one entry.
+    for (int y = 0; y < 30; y += 3) {
+      for (int x = 0; x < 40; ++x) image.setPixel(x, y, qRgba(x * 6, y * 8, 99, 0));
+    }
+    image = image.convertToFormat(c.format);
+    const QImage back = RoundTrip(image);
+    ASSERT_EQ(image.size(), back.size());
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        const bool clear = y % 3 == 0;
+        ASSERT_EQ(qAlpha(back.pixel(x, y)), clear ? 0 : 255) << "at " << x << "," << y;
+        if (clear) continue;
+        const QRgb want = image.pixel(x, y);
+        if (c.colours <= 255) {
+          ASSERT_EQ(want | 0xFF000000u, back.pixel(x, y)) << "at " << x << "," << y;
+        } else {
+          ASSERT_LE(ChannelDistance(want, back.pixel(x, y)), 48) << "at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GifWriterTest, ImagesWithNothingVisibleOrNoAlphaChannel) {
+  QImage clear(5, 4, QImage::Format_ARGB32);
+  clear.fill(qRgba(10, 20, 30, 0));
+  const QImage back = RoundTrip(clear, "clear.gif");
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(qAlpha(back.pixel(x, y)), 0);
+  }
+
+  // Without an alpha channel nothing may turn clear, black included.
+  QImage black(5, 4, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ExpectSamePixels(black, RoundTrip(black, "black.gif"));
+}
+
+TEST_F(GifWriterTest, FailuresReturnFalseWithAMessage) {
+  const QImage image = Distinct(4, 4, 4, QImage::Format_RGB32);
+  struct Case {
+    const char* what;
+    QImage image;
+    QString path;
+  };
+  const Case cases[] = {
+      {"missing folder", image, PathFor("no/such/folder/out.gif")},
+      {"null image", QImage(), PathFor("null.gif")},
+      {"too wide for GIF", QImage(70000, 1, QImage::Format_RGB32), PathFor("wide.gif")},
+      {"no file name", image, QString()},
+      {"a folder in the way", image, dir_.path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString error;
+    EXPECT_FALSE(gifwriter::WriteGif(c.image, c.path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains(QLatin1Char('\n')));
+    // Asking for no message must be just as safe.
+    EXPECT_FALSE(gifwriter::WriteGif(c.image, c.path));
+  }
+  EXPECT_FALSE(QFile::exists(PathFor("null.gif")));
+  EXPECT_FALSE(QFile::exists(PathFor("wide.gif")));
+}
+
+TEST_F(GifWriterTest, AFailedWriteLeavesTheOldFileAlone) {
+  const QString path = PathFor("keep.gif");
+  const QImage first = Distinct(6, 6, 5, QImage::Format_RGB32);
+  ASSERT_TRUE(gifwriter::WriteGif(first, path));
+  EXPECT_FALSE(gifwriter::WriteGif(QImage(), path));
+  ExpectSamePixels(first, QImage(path, "GIF").convertToFormat(QImage::Format_ARGB32));
+
+  // A good write replaces it.
+  const QImage second = Distinct(3, 2, 6, QImage::Format_RGB32);
+  ASSERT_TRUE(gifwriter::WriteGif(second, path));
+  ExpectSamePixels(second, QImage(path, "GIF").convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
