@@ -1,6 +1,7 @@
 #include "platform/gifwriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
@@ -70,19 +71,22 @@ bool IndexExactly(const QImage& image, bool hasAlpha, Palette& palette,
   return true;
 }
 
+struct Channels {
+  std::vector<GifByteType> red, green, blue;
+};
+
 // Moves each entry to the true mean of the pixels it stands for.
-void Centre(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
-            const std::vector<GifByteType>& blue, const std::vector<GifByteType>& index,
-            GifColorType* map, int size) {
+void Centre(const Channels& pixels, const std::vector<GifByteType>& index, GifColorType* map,
+            int size) {
   struct Sum {
     std::uint64_t r = 0, g = 0, b = 0, n = 0;
   };
   std::vector<Sum> sums(static_cast<std::size_t>(size));
   for (std::size_t i = 0; i < index.size(); ++i) {
     Sum& sum = sums[index[i]];
-    sum.r += red[i];
-    sum.g += green[i];
-    sum.b += blue[i];
+    sum.r += pixels.red[i];
+    sum.g += pixels.green[i];
+    sum.b += pixels.blue[i];
     ++sum.n;
   }
   for (int k = 0; k < size; ++k) {
@@ -97,22 +101,23 @@ void Centre(const std::vector<GifByteType>& red, const std::vector<GifByteType>&
 // giflib's median cut sees only 5 bits a channel and puts each pixel in its
 // box, not at its nearest entry, so it can be off by a good step. Settling
 // the entries on real means and each colour on its nearest entry makes
-// pure colours such as white come back exact and narrows the worst error.
-void Refine(const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
-            const std::vector<GifByteType>& blue, std::vector<GifByteType>& index,
-            GifColorType* map, int size) {
-  Centre(red, green, blue, index, map, size);
+// colours that own an entry, such as a plain white, come back exact and
+// narrows the worst error.
+void Refine(const Channels& pixels, std::vector<GifByteType>& index, GifColorType* map,
+            int size) {
+  Centre(pixels, index, map, size);
   QHash<QRgb, GifByteType> nearest;
   for (std::size_t i = 0; i < index.size(); ++i) {
-    const QRgb key = qRgb(red[i], green[i], blue[i]);
+    const int r = pixels.red[i], g = pixels.green[i], b = pixels.blue[i];
+    const QRgb key = qRgb(r, g, b);
     auto found = nearest.constFind(key);
     if (found == nearest.constEnd()) {
       int best = 0;
       int bestDistance = INT_MAX;
       for (int k = 0; k < size; ++k) {
-        const int dr = int(red[i]) - map[k].Red;
-        const int dg = int(green[i]) - map[k].Green;
-        const int db = int(blue[i]) - map[k].Blue;
+        const int dr = r - map[k].Red;
+        const int dg = g - map[k].Green;
+        const int db = b - map[k].Blue;
         const int distance = dr * dr + dg * dg + db * db;
         if (distance < bestDistance) {
           bestDistance = distance;
@@ -123,7 +128,7 @@ void Refine(const std::vector<GifByteType>& red, const std::vector<GifByteType>&
     }
     index[i] = found.value();
   }
-  Centre(red, green, blue, index, map, size);
+  Centre(pixels, index, map, size);
 }
 
 // Median cut through giflib over the visible pixels only, so clear pixels
@@ -132,11 +137,11 @@ bool IndexQuantised(const QImage& image, bool hasAlpha, Palette& palette,
                     std::vector<GifByteType>& indices, QString* error) {
   const int w = image.width();
   const int h = image.height();
-  std::vector<GifByteType> red, green, blue;
+  Channels pixels;
   std::vector<std::size_t> where;
-  red.reserve(std::size_t(w) * h);
-  green.reserve(std::size_t(w) * h);
-  blue.reserve(std::size_t(w) * h);
+  pixels.red.reserve(std::size_t(w) * h);
+  pixels.green.reserve(std::size_t(w) * h);
+  pixels.blue.reserve(std::size_t(w) * h);
   where.reserve(std::size_t(w) * h);
   bool anyClear = false;
   for (int y = 0; y < h; ++y) {
@@ -146,24 +151,26 @@ bool IndexQuantised(const QImage& image, bool hasAlpha, Palette& palette,
         anyClear = true;
         continue;
       }
-      red.push_back(GifByteType(qRed(line[x])));
-      green.push_back(GifByteType(qGreen(line[x])));
-      blue.push_back(GifByteType(qBlue(line[x])));
+      pixels.red.push_back(GifByteType(qRed(line[x])));
+      pixels.green.push_back(GifByteType(qGreen(line[x])));
+      pixels.blue.push_back(GifByteType(qBlue(line[x])));
       where.push_back(std::size_t(y) * w + x);
     }
   }
 
-  int size = anyClear ? kMaxColours - 1 : kMaxColours;
+  const int wanted = anyClear ? kMaxColours - 1 : kMaxColours;
+  int size = wanted;
   std::vector<GifByteType> out(where.size());
   GifColorType map[kMaxColours] = {};
-  // giflib counts pixels as width x height; one long row avoids overflow
-  // questions and lets the clear pixels stay out.
-  if (GifQuantizeBuffer(unsigned(where.size()), 1, &size, red.data(), green.data(),
-                        blue.data(), out.data(), map) == GIF_ERROR ||
-      size < 1 || size > (anyClear ? kMaxColours - 1 : kMaxColours)) {
+  // giflib only counts pixels as width x height: one long row lets the clear
+  // pixels stay out.
+  if (where.empty() ||
+      GifQuantizeBuffer(unsigned(where.size()), 1, &size, pixels.red.data(), pixels.green.data(),
+                        pixels.blue.data(), out.data(), map) == GIF_ERROR ||
+      size < 1 || size > wanted) {
     return Fail(error, QStringLiteral("The image's colours could not be reduced to 256."));
   }
-  Refine(red, green, blue, out, map, size);
+  Refine(pixels, out, map, size);
   palette.colours.assign(map, map + size);
   if (anyClear) {
     palette.transparent = size;
@@ -182,7 +189,7 @@ struct GifCloser {
 };
 
 int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
-  auto* file = static_cast<QSaveFile*>(gif->UserData);
+  auto* file = static_cast<QFileDevice*>(gif->UserData);
   return int(file->write(reinterpret_cast<const char*>(data), length));
 }
 
@@ -190,6 +197,11 @@ QString GifMessage(const QString& what, int code) {
   const char* text = GifErrorString(code);
   return QStringLiteral("%1 failed: %2.").arg(what, text ? QString::fromLatin1(text)
                                                          : QStringLiteral("unknown error"));
+}
+
+QString CannotWrite(const QString& path, const QFileDevice& file) {
+  return QStringLiteral("%1 cannot be written: %2.")
+      .arg(QDir::toNativeSeparators(path), file.errorString());
 }
 
 }  // namespace
@@ -222,16 +234,20 @@ bool WriteGif(const QImage& image, const QString& path, QString* error) {
     return Fail(error, QStringLiteral("The folder %1 does not exist.")
                            .arg(QDir::toNativeSeparators(info.absolutePath())));
   }
-  // Writing beside the target and renaming at the end leaves no half file
-  // behind when something fails on the way.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return Fail(error, QStringLiteral("%1 cannot be written: %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+  // A regular file is written beside the target and renamed at the end, so
+  // a failure leaves no half file behind. A device or pipe is written in
+  // place: renaming over it would replace the device itself.
+  const bool inPlace = info.exists() && !info.isFile() && !info.isDir();
+  std::unique_ptr<QFileDevice> file;
+  if (inPlace) {
+    file = std::make_unique<QFile>(path);
+  } else {
+    file = std::make_unique<QSaveFile>(path);
   }
+  if (!file->open(QIODevice::WriteOnly)) return Fail(error, CannotWrite(path, *file));
 
   int code = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&file, WriteToFile, &code));
+  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(file.get(), WriteToFile, &code));
   if (!gif) return Fail(error, GifMessage(QStringLiteral("Starting the GIF"), code));
   EGifSetGifVersion(gif.get(), true);
 
@@ -268,15 +284,14 @@ bool WriteGif(const QImage& image, const QString& path, QString* error) {
   }
 
   code = 0;
+  // giflib frees the handle whatever the outcome.
   if (EGifCloseFile(gif.release(), &code) == GIF_ERROR) {
     return Fail(error, GifMessage(QStringLiteral("Finishing the GIF"), code));
   }
-  // Flushing first also catches a full disk on files that are written in
-  // place, such as device files, where committing has nothing left to check.
-  if (!file.flush() || !file.commit()) {
-    return Fail(error, QStringLiteral("%1 cannot be written: %2.")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
-  }
+  // Buffered bytes meet a full disk only when flushed.
+  const bool written = file->flush() && (inPlace ? file->error() == QFileDevice::NoError
+                                                 : static_cast<QSaveFile&>(*file).commit());
+  if (!written) return Fail(error, CannotWrite(path, *file));
   return true;
 }
 
