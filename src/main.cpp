@@ -1,6 +1,7 @@
 #include "app/controlmodule.h"
 #include "app/filetypes.h"
 #include "app/quorvandedidarozaziz.h"
+#include "controlwindow/controlwindow.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
   FileTypesData::_Initialize();
   QuorvandeDidaroZaziz app(argc, argv);
   app.Event_Open();
+  ControlWindow::Instance();
   return app.exec();
 }

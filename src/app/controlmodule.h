@@ -23,6 +23,12 @@ void InitGlobals();
 // Makes the system's arrow cursor the current one.
 void MouseCursorStandard();
 
+// Refreshes the border dialog's size figures (and the data-scaling dialog's
+// fields when that one is shown).
+void BorderGridAreaCalc();
+// "Border size:  W x H = area", the overlay's size in project units.
+QString BorderSizeCaption();
+
 
 // Overlay window and grid geometry
 inline MyOverlay* o = nullptr;

@@ -19,6 +19,11 @@ void MyOverlay::Redraw() {
   RedrawAppBorder();
   RedrawGridBorder();
   RedrawGrid();
+  RedrawGridExtras();
+  RedrawDiagonals();
+  if (CM::SpiralCustomArcs) RedrawSpirals();
+  if (CM::SpiralCustomRect) RedrawSpiralLines();
+  if (CM::SpiralCustomFocal) SpiralFocalDraw();
   Update();
 }
 

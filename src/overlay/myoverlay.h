@@ -43,9 +43,13 @@ class MyOverlay : public OverlayMBS {
   void RedrawGridExtras();
   void RedrawDiagonals();
   void RedrawSpirals();
-  void SpiralDraw(double a, double b, double c, double d, double e, double f);
+  // One quarter-ellipse arc of a spiral: sweep and start angle in quarter
+  // turns, the golden-ratio powers that divide the grid's height and width
+  // into its radii, and its centre.
+  void SpiralDraw(double sweepQuarters, double startQuarters, double heightPower, double widthPower, double cx,
+                  double cy);
   void RedrawSpiralLines();
-  void SpiralLinesDraw(double a, double b, double c, double d);
+  void SpiralLinesDraw(double x1, double y1, double x2, double y2);
   void SpiralFocalDraw();
 
   // Changes the overlay's size by a delta, its top-left corner kept.
@@ -58,6 +62,8 @@ class MyOverlay : public OverlayMBS {
  private:
   // Sets the colours of both surfaces: the picture's and the mask's.
   void SetPens(Color picture, Color mask);
+  // The line colour on the picture, black on the mask, pen Brush on both.
+  void SetGuidePens();
   // Draws a line on the picture and then on the mask.
   void DrawLineBoth(Integer x1, Integer y1, Integer x2, Integer y2);
   // Fills a rectangle on the picture and then on the mask.

@@ -1,4 +1,5 @@
 #include "app/controlmodule.h"
+#include "overlay/labelformat.h"
 #include "overlay/myoverlay.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
@@ -8,9 +9,7 @@
 namespace CM = ControlModule;
 using numbers::Round;
 
-namespace {
-QString Fmt(double v) { return numbers::Format(v, QStringLiteral("#####")); }
-}  // namespace
+using overlaylabels::Fmt;
 
 void MyOverlay::RedrawGrid() {
   if (!pg || !mg) return;

@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/arcraster.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -35,8 +37,6 @@ void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int
 void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
-  const std::int64_t w = image_.width();
-  const std::int64_t h = image_.height();
   const QRgb value = Opaque(ForeColor);
 
   // Straight lines are the common case (every grid line): fill them at once.
@@ -54,12 +54,7 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
   std::int64_t x = x1;
   std::int64_t y = y1;
   for (;;) {
-    if (pw == 1 && ph == 1) {
-      if (x >= 0 && y >= 0 && x < w && y < h)
-        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = value;
-    } else {
-      FillRect(x, y, pw, ph);
-    }
+    PaintPoint(x, y, pw, ph, value);
     if (x == x2 && y == y2) break;
     const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
@@ -70,6 +65,23 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
       err += dx;
       y += sy;
     }
+  }
+}
+
+void Graphics::DrawArc(double cx, double cy, double rx, double ry, double start, double sweep) {
+  const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
+  const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
+  const QRgb value = Opaque(ForeColor);
+  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) PaintPoint(p.x(), p.y(), pw, ph, value);
+}
+
+void Graphics::PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight,
+                          QRgb value) {
+  if (penWidth == 1 && penHeight == 1) {
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+      reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = value;
+  } else {
+    FillRect(x, y, penWidth, penHeight);
   }
 }
 

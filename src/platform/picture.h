@@ -35,12 +35,20 @@ class Graphics {
   // An aliased line including both end points; every point of it paints a
   // PenWidth x PenHeight block whose top-left corner lies on the point.
   void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
+  // An aliased arc of the ellipse centred at (cx, cy) with radii rx and ry,
+  // from the angle start through sweep (radians, y axis down), both ends
+  // included; every pixel of it (see ArcPixels) paints a pen-sized block as
+  // a line does.
+  void DrawArc(double cx, double cy, double rx, double ry, double start, double sweep);
   // Text with (x, y) the left end of its baseline, not wrapped.
   void DrawString(const QString& text, double x, double y);
   // Width of the text at the current text size.
   double StringWidth(const QString& text) const;
 
  private:
+  // Paints the pen-sized block of one point of a line or arc, clipped.
+  void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight, QRgb value);
+
   QImage& image_;
 };
 

@@ -3,7 +3,7 @@
 // Instance() builds the window on the first reference, runs its opening
 // (Event_Open) and shows it when its design is visible (kVisibleByDesign);
 // a window that closes is destroyed, and the next reference builds a fresh
-// one. Exists() answers without building.
+// one. Exists() and IsVisible() answer without building.
 //
 //   class CustomBorderWindow : public SharedWindow<CustomBorderWindow, QWidget> { ... };
 //
@@ -33,6 +33,10 @@ class SharedWindow : public Base {
   }
 
   static bool Exists() { return !instance_.isNull(); }
+
+  // Whether the window is on screen; never builds it, so a window the user
+  // closed is simply not visible and does not come back by being asked.
+  static bool IsVisible() { return instance_ && instance_->isVisible(); }
 
  protected:
   void closeEvent(QCloseEvent* event) final {

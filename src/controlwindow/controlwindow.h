@@ -1,0 +1,99 @@
+#pragma once
+// The program's main window: a strip of twelve icon buttons that step every
+// guide setting, and the hidden holders of the aspect, orientation, border,
+// transparency and save-last settings. Closing it ends the program.
+
+#include "controlwindow/iconbutton.h"
+#include "platform/hiddencontrols.h"
+#include "platform/sharedwindow.h"
+
+#include <QMainWindow>
+
+class ColorSwatch;
+
+class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
+ public:
+  static constexpr bool kVisibleByDesign = true;
+  static constexpr int kContentWidth = 325;
+  static constexpr int kContentHeight = 28;
+
+  ControlWindow();
+
+  // Icon buttons, left to right
+  IconButton* CWTypeBttn = nullptr;
+  IconButton* CWDiagonalsBttn = nullptr;
+  IconButton* CWSpiralsBttn = nullptr;
+  IconButton* CWBorderBttn = nullptr;
+  IconButton* CWColorBttn = nullptr;
+  IconButton* CWTransparencyBttn = nullptr;
+  IconButton* CWOrientationBttn = nullptr;
+  IconButton* CWAspectBttn = nullptr;
+  IconButton* CWDataWindowBttn = nullptr;
+  IconButton* CWGridLockBttn = nullptr;
+  IconButton* CWSnapshotBttn = nullptr;
+  IconButton* CWCopyBttn = nullptr;
+
+  // Hidden controls: writing a text or value runs its change handler.
+  HiddenValue CWTransparency{100};
+  HiddenText CWAspect{QStringLiteral("Variable")};
+  HiddenText CWOrientation{QStringLiteral("Landscape")};
+  HiddenText CWBorder{QStringLiteral("0")};
+  ColorSwatch* CWColor = nullptr;
+  HiddenValue CWSaveLast{0};
+
+  // Icon button handlers: a click with the modifier keys held at the click.
+  void CWTypeBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWDiagonalsBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWSpiralsBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWBorderBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWTransparencyBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWAspectBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWDataWindowBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWSnapshotBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWCopyBttn_Action(Qt::KeyboardModifiers modifiers);
+
+  // Change handlers of the hidden controls
+  void CWTransparency_ValueChanged();
+  void CWAspect_TextChanged();
+  void CWOrientation_TextChanged();
+  void CWBorder_TextChange();
+  void CWSaveLast_Action();
+
+  // Window events
+  void Event_Open();
+  void Event_Close();
+  void Event_MouseEnter();
+  void Event_MouseExit();
+  // The key as its character code (28 to 31 for the arrows); Shift from the event.
+  bool Event_KeyDown(int keyCode, Qt::KeyboardModifiers modifiers);
+
+  // Command-click openers: each places its dialog beside this window.
+  void CWGridBttnAction2();
+  void CWDiagonalBttnAction2();
+  void CWSpiralBttnAction2();
+  void CWAspectBttnAction2();
+  void CWBorderBttnAction2();
+  void CWDataBttnAction2();
+  void CWTransparencyBttnAction2();
+  void CWSnapCopyBttnAction2();
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Layout();
+  void CreateControls();
+  IconButton* AddButton(int left, const PicturePtr& icon, const QString& tooltip);
+  // Each group of buttons attaches its own handlers.
+  void BindGuideButtons();
+  void BindFrameButtons();
+  void BindAppearanceButtons();
+  void BindLockAndImageButtons();
+  // Focus to the window itself, away from any of its controls.
+  void FocusSelf();
+};
+
+// The overlay's opacity as the transparency control holds it.
+double TransparencyAlpha();

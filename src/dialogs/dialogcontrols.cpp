@@ -1,0 +1,56 @@
+#include "dialogs/dialogcontrols.h"
+
+#include "dialogs/fittedlabel.h"
+
+#include <QColor>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+#include <limits>
+
+namespace dialogs {
+
+QFont DialogFont(int pixelSize) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+void SetUpDialog(QWidget* dialog, const QString& title, int width, int height) {
+  dialog->setWindowTitle(title);
+  dialog->setFixedSize(width, height);
+  dialog->setFont(DialogFont());
+}
+
+FittedLabel* AddLabel(QWidget* dialog, const QString& caption, int left, int top, int width, int height,
+                      Qt::Alignment alignment) {
+  auto* label = new FittedLabel(caption, kDesignPixelSize, dialog);
+  label->setGeometry(left, top, width, height);
+  label->setAlignment(alignment);
+  return label;
+}
+
+QLineEdit* AddField(QWidget* dialog, int left, int top, int width, int height, Qt::Alignment alignment,
+                    Color background) {
+  auto* field = new QLineEdit(dialog);
+  field->setGeometry(left, top, width, height);
+  field->setAlignment(alignment);
+  // Set for every colour group, so a disabled field keeps its design colour.
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  field->setPalette(palette);
+  return field;
+}
+
+void TakeFocus(QWidget* window) {
+  window->activateWindow();
+  window->setFocus();
+}
+
+double Ratio(double numerator, double denominator) {
+  return denominator != 0.0 ? numerator / denominator : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace dialogs

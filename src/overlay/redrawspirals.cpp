@@ -1,0 +1,110 @@
+#include "app/controlmodule.h"
+#include "overlay/myoverlay.h"
+#include "overlay/spiralgeometry.h"
+#include "platform/numbers.h"
+
+#include <cmath>
+
+namespace CM = ControlModule;
+using spirals::Spiral;
+
+namespace {
+
+struct Selection {
+  Spiral spiral;
+  const CM::Integer* flag;
+};
+
+// In drawing order.
+constexpr Selection kSelections[] = {
+    {Spiral::LLCCW, &CM::SpiralCustLLCCW}, {Spiral::LLCW, &CM::SpiralCustLLCW}, {Spiral::LRCCW, &CM::SpiralCustLRCCW},
+    {Spiral::LRCW, &CM::SpiralCustLRCW},   {Spiral::ULCCW, &CM::SpiralCustULCCW}, {Spiral::ULCW, &CM::SpiralCustULCW},
+    {Spiral::URCCW, &CM::SpiralCustURCCW}, {Spiral::URCW, &CM::SpiralCustURCW},
+};
+
+// The angles of the arcs are turned into radians with this π, as they always
+// were.
+constexpr double kPi = 3.14159265;
+
+// Where the focal markers stand, as fractions of the grid from its origin.
+constexpr double kFocalNear = 0.27708764;
+constexpr double kFocalFar = 0.72291236;
+
+}  // namespace
+
+void MyOverlay::RedrawSpirals() {
+  if (!pg || !mg) return;
+  const Integer o = CM::GridXYOrigin;
+  const Integer w = CM::GridWidth;
+  const Integer h = CM::GridHeight;
+  // The arcs bring their own colours; these pens are for the steps after.
+  SetGuidePens();
+  for (const Selection& s : kSelections) {
+    if (*s.flag != 1) continue;
+    for (const spirals::Arc& arc : spirals::Arcs(s.spiral, o, w, h))
+      SpiralDraw(arc.sweep, arc.start, arc.heightPower, arc.widthPower, arc.cx, arc.cy);
+  }
+}
+
+void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double heightPower, double widthPower,
+                           double cx, double cy) {
+  if (!pg || !mg) return;
+  const double sweep = kPi * sweepQuarters / 2;
+  const double start = kPi * startQuarters / 2;
+  // Each axis is divided on its own: a grid that is not golden stretches the
+  // arcs into quarter ellipses that still meet end to end.
+  const double ry = CM::GridHeight / std::pow(spirals::kGolden, heightPower);
+  const double rx = CM::GridWidth / std::pow(spirals::kGolden, widthPower);
+
+  // An arc is a shape with its own border colour and width: the surfaces'
+  // pens are left as they were.
+  const auto drawOn = [&](Graphics& g, Color border) {
+    const Color colour = g.ForeColor;
+    const Integer penWidth = g.PenWidth;
+    const Integer penHeight = g.PenHeight;
+    g.ForeColor = border;
+    g.PenWidth = g.PenHeight = Brush;
+    g.DrawArc(cx, cy, rx, ry, start, sweep);
+    g.ForeColor = colour;
+    g.PenWidth = penWidth;
+    g.PenHeight = penHeight;
+  };
+  drawOn(*pg, GridColor);
+  drawOn(*mg, RGB(0, 0, 0));
+}
+
+void MyOverlay::RedrawSpiralLines() {
+  if (!pg || !mg) return;
+  const Integer o = CM::GridXYOrigin;
+  const Integer w = CM::GridWidth;
+  const Integer h = CM::GridHeight;
+  SetGuidePens();
+  for (const Selection& s : kSelections) {
+    if (*s.flag != 1) continue;
+    for (const spirals::Segment& l : spirals::RectangleLines(s.spiral, o, w, h)) SpiralLinesDraw(l.x1, l.y1, l.x2, l.y2);
+  }
+}
+
+void MyOverlay::SpiralLinesDraw(double x1, double y1, double x2, double y2) {
+  if (!pg || !mg) return;
+  // The construction's coordinates are whole pixels.
+  DrawLineBoth(numbers::Trunc(x1), numbers::Trunc(y1), numbers::Trunc(x2), numbers::Trunc(y2));
+}
+
+void MyOverlay::SpiralFocalDraw() {
+  if (!pg || !mg) return;
+  const Integer o = CM::GridXYOrigin;
+  const Integer w = CM::GridWidth;
+  const Integer h = CM::GridHeight;
+  // Counted from the pixel before the grid, as the grid lines are.
+  const Integer xs[] = {numbers::Round(o + w * kFocalNear - 1), numbers::Round(o + w * kFocalFar - 1)};
+  const Integer ys[] = {numbers::Round(o + h * kFocalNear - 1), numbers::Round(o + h * kFocalFar - 1)};
+  // No pens of its own: the markers take what the steps before left, and
+  // they show whichever spirals are selected, also when none is.
+  for (const Integer y : ys) {
+    for (const Integer x : xs) {
+      DrawLineBoth(x, y - 2, x, y + 2);
+      DrawLineBoth(x - 2, y, x + 2, y);
+    }
+  }
+}

@@ -1,0 +1,65 @@
+#include "app/controlmodule.h"
+#include "controlwindow/controlwindow.h"
+#include "dialogs/frame/customborderwindow.h"
+#include "overlay/myoverlay.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace CM = ControlModule;
+
+namespace {
+constexpr MyOverlay::Integer kLargestSide = 16384;
+
+MyOverlay::Integer Side(MyOverlay::Integer v) { return std::clamp<MyOverlay::Integer>(v, 1, kLargestSide); }
+}  // namespace
+
+void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
+  const Integer border = CM::Border;
+  // Sides are kept well inside int64 before anything is added to them.
+  const Integer w = Side(std::clamp<Integer>(dw, -2 * kLargestSide, 2 * kLargestSide) + Width());
+  Integer gridHeight = CM::GridHeight;
+  Integer h;
+  if (CM::Aspect == 0) {
+    h = std::clamp<Integer>(dh, -2 * kLargestSide, 2 * kLargestSide) + Height();
+  } else {
+    // The tied height follows the grid width held before this resize.
+    gridHeight = numbers::Round(CM::GridWidth * std::pow(CM::Aspect, 1 - 2 * CM::Orientation));
+    h = std::clamp<Integer>(gridHeight, -4 * kLargestSide, 4 * kLargestSide) + 2 * border;
+  }
+  h = Side(h);
+
+  // Both surfaces or neither: a failed allocation leaves the previous state.
+  PicturePtr picture = Picture::Make(w, h);
+  PicturePtr mask = picture ? Picture::Make(w, h) : nullptr;
+  if (!picture || !mask) return;
+  CM::GridHeight = gridHeight;
+  CM::p = picture;
+  CM::m = mask;
+  SetPict(CM::p);
+  SetMask(CM::m);
+  Resize(w, h);
+
+  CM::OverlayWidth = w;
+  CM::OverlayHeight = h;
+  CM::GridWidth = w - 2 * border;
+  CM::GridHeight = h - 2 * border;
+  if (CustomBorderWindow::IsVisible()) CM::BorderGridAreaCalc();
+  Redraw();
+}
+
+void MyOverlay::BorderSize(Integer n) {
+  ControlWindow::Instance()->CWBorder.SetText(numbers::Format(n, QStringLiteral("####")));
+  ResizeGrid(0, 0);
+  RedrawGrid();
+}
+
+void MyOverlay::GridCenter() {
+  const Integer left = Left();
+  const Integer width = Width();
+  CM::GridCenterX = numbers::Trunc(left + width / 2.0);
+  const Integer top = Top();
+  const Integer height = Height();
+  CM::GridCenterY = numbers::Trunc(top + height / 2.0);
+}

@@ -1,0 +1,183 @@
+// The control window as the program opens it, and the arrow-key nudges.
+
+#include "app/controlmodule.h"
+#include "controlwindow/controlwindow.h"
+#include "controlwindow/customwindowplace.h"
+#include "dialogs/frame/customaspectwindow.h"
+#include "dialogs/frame/customborderwindow.h"
+#include "dialogs/frame/customdatascalingwindow.h"
+#include "dialogs/frame/customoptionswindow.h"
+#include "dialogs/selection/customdiagonalswindow.h"
+#include "dialogs/selection/customgridwindow.h"
+#include "dialogs/selection/customspiralwindow.h"
+#include "overlay/myoverlay.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "support/startedapp.h"
+
+#include <QTest>
+
+namespace CM = ControlModule;
+
+class ControlWindowTest : public StartedApp {
+ protected:
+  ControlWindow& Window() { return *ControlWindow::Instance(); }
+  MyOverlay& Overlay() { return *CM::o; }
+};
+
+TEST_F(ControlWindowTest, OpeningLeavesTheFactoryStateWithAFreeAspect) {
+  ControlWindow& w = Window();
+  EXPECT_EQ(w.x(), numbers::Trunc((screen::MainWidth() - w.width()) / 2.0));
+  EXPECT_EQ(w.y(), numbers::Trunc((screen::MainHeight() - w.height()) / 2.0));
+  EXPECT_EQ(w.centralWidget()->size(), QSize(325, 28));
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_NE(CM::SplashO, nullptr);
+  EXPECT_TRUE(CM::SplashO->IsClosed());
+
+  EXPECT_FALSE(CM::CWIsOpening);
+  EXPECT_EQ(CM::Aspect, 0.0);  // "Variable" is the free aspect
+  EXPECT_EQ(CM::Varid, 1.61803398874989);
+  EXPECT_EQ(CM::GridColor, 0xFF0000u);
+  EXPECT_EQ(CM::Border, 0);
+  EXPECT_EQ(CM::GridWidth, 324);
+  EXPECT_EQ(CM::GridHeight, 200);
+  EXPECT_FALSE(CM::DataXYPoints);
+  EXPECT_EQ(Overlay().Handle, 15);
+  EXPECT_EQ(Overlay().Alpha(), 1.0);
+  EXPECT_EQ(Overlay().Width(), 324);
+  EXPECT_EQ(Overlay().Height(), 200);
+  EXPECT_EQ(w.CWAspect.Text(), "Variable");
+  EXPECT_EQ(w.CWOrientation.Text(), "Landscape");
+  EXPECT_EQ(w.CWBorder.Text(), "0");
+  EXPECT_EQ(w.CWTransparency.Value(), 100);
+  EXPECT_EQ(CM::GridCenterX, Overlay().Left() + 162);
+  EXPECT_EQ(CM::GridCenterY, Overlay().Top() + 100);
+
+  EXPECT_TRUE(CustomAspectWindow::Exists());
+  EXPECT_TRUE(CustomDiagonalsWindow::Exists());
+  EXPECT_TRUE(CustomSpiralWindow::Exists());
+  EXPECT_TRUE(CustomOptionsWindow::Exists());
+  EXPECT_TRUE(CustomBorderWindow::Exists());
+  EXPECT_TRUE(CustomDataScalingWindow::Exists());
+  EXPECT_FALSE(CustomAspectWindow::IsVisible());
+  EXPECT_FALSE(CustomBorderWindow::IsVisible());
+  EXPECT_FALSE(CustomDataScalingWindow::IsVisible());
+}
+
+TEST_F(ControlWindowTest, TwelveButtonsStandInOneStrip) {
+  ControlWindow& w = Window();
+  const IconButton* buttons[] = {w.CWTypeBttn,       w.CWDiagonalsBttn,  w.CWSpiralsBttn,  w.CWBorderBttn,
+                                 w.CWColorBttn,      w.CWTransparencyBttn, w.CWOrientationBttn, w.CWAspectBttn,
+                                 w.CWDataWindowBttn, w.CWGridLockBttn,   w.CWSnapshotBttn, w.CWCopyBttn};
+  int left = 0;
+  for (const IconButton* b : buttons) {
+    EXPECT_EQ(b->geometry(), QRect(left, 0, 28, 28));
+    EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(b->toolTip().isEmpty());
+    EXPECT_FALSE(b->icon().isNull());
+    left += 27;
+  }
+}
+
+TEST_F(ControlWindowTest, ArrowKeysResizeAndShiftArrowsMove) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int dLeft, dTop, width, height;
+  };
+  const Case cases[] = {
+      {Qt::Key_Right, Qt::NoModifier, 0, 0, 325, 200}, {Qt::Key_Left, Qt::NoModifier, 0, 0, 323, 200},
+      {Qt::Key_Up, Qt::NoModifier, 0, 0, 324, 199},    {Qt::Key_Down, Qt::NoModifier, 0, 0, 324, 201},
+      {Qt::Key_Right, Qt::ShiftModifier, 1, 0, 324, 200}, {Qt::Key_Left, Qt::ShiftModifier, -1, 0, 324, 200},
+      {Qt::Key_Up, Qt::ShiftModifier, 0, -1, 324, 200},   {Qt::Key_Down, Qt::ShiftModifier, 0, 1, 324, 200},
+      {Qt::Key_A, Qt::ShiftModifier, 0, 0, 324, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key " << c.key << " modifiers " << c.modifiers.toInt());
+    Overlay().Move(400, 300);
+    CM::GridWidth = 324;
+    CM::GridHeight = 200;
+    Overlay().ResizeGrid(324 - Overlay().Width(), 200 - Overlay().Height());
+    QTest::keyClick(&Window(), c.key, c.modifiers);
+    EXPECT_EQ(Overlay().Left(), 400 + c.dLeft);
+    EXPECT_EQ(Overlay().Top(), 300 + c.dTop);
+    EXPECT_EQ(Overlay().Width(), c.width);
+    EXPECT_EQ(Overlay().Height(), c.height);
+    EXPECT_EQ(CM::GridWidth, c.width);
+    EXPECT_EQ(CM::GridHeight, c.height);
+    // the centre recorded before the nudge
+    EXPECT_EQ(CM::GridCenterX, 562);
+    EXPECT_EQ(CM::GridCenterY, 400);
+  }
+}
+
+TEST_F(ControlWindowTest, FixedAspectTiesTheHeightToTheWidth) {
+  Window().CWAspect.SetText(QStringLiteral("1:Phi"));
+  EXPECT_EQ(Overlay().Height(), 200);
+  QTest::keyClick(&Window(), Qt::Key_Right);
+  EXPECT_EQ(Overlay().Width(), 325);
+  EXPECT_EQ(Overlay().Height(), 201);
+  QTest::keyClick(&Window(), Qt::Key_Up);
+  EXPECT_EQ(Overlay().Width(), 325);
+  EXPECT_EQ(Overlay().Height(), 201);
+}
+
+TEST_F(ControlWindowTest, ModifierAloneNudgesNothing) {
+  const auto centre = CM::GridCenterX;
+  Overlay().Move(10, 10);
+  QTest::keyClick(&Window(), Qt::Key_Shift, Qt::ShiftModifier);
+  EXPECT_EQ(CM::GridCenterX, centre);
+}
+
+TEST_F(ControlWindowTest, BorderTextMovesTheOverlaySoTheGridStays) {
+  Overlay().Move(400, 300);
+  Window().CWBorder.SetText(QStringLiteral("20"));
+  EXPECT_EQ(CM::Border, 20);
+  EXPECT_EQ(CM::GridXYOrigin, 20);
+  EXPECT_EQ(Overlay().Left(), 380);
+  EXPECT_EQ(Overlay().Top(), 280);
+  EXPECT_EQ(Overlay().Width(), 364);
+  EXPECT_EQ(CM::GridWidth, 324);
+  // The same text again changes nothing, but a border moved behind its back is applied.
+  Window().CWBorder.SetText(QStringLiteral("20"));
+  EXPECT_EQ(Overlay().Left(), 380);
+  CM::Border = 0;
+  Window().CWBorder.SetText(QStringLiteral("20"));
+  EXPECT_EQ(CM::Border, 20);
+  EXPECT_EQ(Overlay().Left(), 360);
+}
+
+TEST_F(ControlWindowTest, BorderStepKeepsTheUsersTransparency) {
+  Window().CWTransparency.SetValue(50);
+  CM::AlphaHold = 0.0;
+  Window().CWBorder.SetText(QStringLiteral("28"));
+  EXPECT_DOUBLE_EQ(Overlay().Alpha(), 0.5);
+}
+
+TEST_F(ControlWindowTest, CommandClickOpensTheDialogBesideTheWindow) {
+  QTest::mouseClick(Window().CWAspectBttn, Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_TRUE(CustomAspectWindow::IsVisible());
+  CustomAspectWindow& dialog = *CustomAspectWindow::Instance();
+  const ScreenPlace place = CustomWindowPlace(Window().geometry(), dialog.size(), screen::MainHeight());
+  EXPECT_EQ(dialog.geometry().topLeft(), QPoint(int(place.left), int(place.top)));
+  // A plain click on the grid button hides its dialog even when it only steps.
+  QTest::mouseClick(Window().CWTypeBttn, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_TRUE(CustomGridWindow::IsVisible());
+  QTest::mouseClick(Window().CWTypeBttn, Qt::LeftButton);
+  EXPECT_FALSE(CustomGridWindow::IsVisible());
+}
+
+TEST_F(ControlWindowTest, DataOpenerRaisesTheBorderTo28AndShowsDimensions) {
+  QTest::mouseClick(Window().CWDataWindowBttn, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_TRUE(CM::DataXYPoints);
+  EXPECT_EQ(CM::Border, 28);
+  EXPECT_TRUE(CustomDataScalingWindow::IsVisible());
+}
+
+TEST_F(ControlWindowTest, ClosedBorderDialogDoesNotComeBackOnAResize) {
+  Window().CWBorderBttnAction2();
+  ASSERT_TRUE(CustomBorderWindow::IsVisible());
+  CustomBorderWindow::Instance()->close();
+  QTest::keyClick(&Window(), Qt::Key_Right);
+  EXPECT_FALSE(CustomBorderWindow::IsVisible());
+}

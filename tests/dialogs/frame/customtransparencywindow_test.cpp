@@ -1,0 +1,44 @@
+// The transparency dialog works on a copy of the control window's setting
+// and writes it back on every move and once more when it closes.
+
+#include "app/controlmodule.h"
+#include "controlwindow/controlwindow.h"
+#include "dialogs/frame/customtransparencywindow.h"
+#include "overlay/myoverlay.h"
+#include "support/startedapp.h"
+
+#include <QSlider>
+
+namespace CM = ControlModule;
+
+class CustomTransparencyWindowTest : public StartedApp {
+ protected:
+  HiddenValue& CWTransparency() { return ControlWindow::Instance()->CWTransparency; }
+};
+
+TEST_F(CustomTransparencyWindowTest, OpensAtTheControlWindowsValue) {
+  CWTransparency().SetValue(60);
+  CustomTransparencyWindow* dialog = CustomTransparencyWindow::Instance();
+  EXPECT_EQ(dialog->CustomTransparencySlider->value(), 60);
+  EXPECT_EQ(CWTransparency().Value(), 60);
+  EXPECT_DOUBLE_EQ(CM::o->Alpha(), 0.6);
+}
+
+TEST_F(CustomTransparencyWindowTest, SliderMovesApplyAtOnce) {
+  QSlider& slider = *CustomTransparencyWindow::Instance()->CustomTransparencySlider;
+  for (int value : {37, 0, 100}) {
+    SCOPED_TRACE(value);
+    slider.setValue(value);
+    EXPECT_EQ(CWTransparency().Value(), value);
+    EXPECT_DOUBLE_EQ(CM::o->Alpha(), value / 100.0);
+  }
+}
+
+TEST_F(CustomTransparencyWindowTest, ClosingWritesTheSliderOverAChangeMadeBehindIt) {
+  CustomTransparencyWindow::Instance()->CustomTransparencySlider->setValue(40);
+  CWTransparency().SetValue(70);  // the control window's button, while the dialog is open
+  CustomTransparencyWindow::Instance()->close();
+  EXPECT_FALSE(CustomTransparencyWindow::Exists());
+  EXPECT_EQ(CWTransparency().Value(), 40);
+  EXPECT_DOUBLE_EQ(CM::o->Alpha(), 0.4);
+}

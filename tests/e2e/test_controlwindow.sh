@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The control window opens centred with its strip of buttons and the banner
+# gone; arrow keys resize the overlay on screen; closing the window ends the
+# program with exit code 0.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_program
+sleep 2
+
+# The overlay is the window of exactly 324x200 at 798,248; the control window
+# is the one with the menu bar, centred on the screen.
+geometry() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
+control=""
+for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
+  read -r pos size <<<"$(geometry "$id")"
+  w=${size%x*}; h=${size#*x}
+  [ "$w" = 325 ] && [ "$h" -gt 28 ] && control=$id && cpos=$pos && ch=$h
+done
+[ -n "$control" ] || fail "no control window of width 325"
+cx=${cpos%,*}; cy=${cpos#*,}
+[ "$cx" = $(((1920 - 325) / 2)) ] || fail "control window left is $cx"
+[ "$cy" = $(((1080 - ch) / 2)) ] || fail "control window top is $cy (height $ch)"
+
+screenshot 0.5
+# The banner (centred, 170 below centre) is gone: the screen there is the bare root.
+expect_pixel 960 $((540 + 170 + 40)) 808080 "the banner is closed"
+# Buttons are drawn in the strip: not all of it is the white background.
+strip=$(convert "$WORK/shot.png" -crop "325x28+$cx+$((cy + ch - 28))" -format '%k' info:)
+[ "$strip" -gt 10 ] || fail "the button strip shows only $strip colours"
+
+# Right arrow three times: the overlay grows to 327 wide, its left edge kept.
+xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
+xdotool key --window "$control" Right Right Right Down
+screenshot 0.8
+expect_pixel $((798 + 326)) $((248 + 100)) FF0000 "the grid's new right edge"
+expect_pixel $((798 + 160)) $((248 + 200)) FF0000 "the grid's new bottom edge"
+expect_pixel $((798 + 327)) $((248 + 100)) 808080 "nothing beyond the new edge"
+
+# Closing the control window ends the program with exit code 0.
+"$BUILD_DIR/e2e_closewindow" "$control"
+for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after its window closed"
+wait "$PROGRAM_PID" && status=0 || status=$?
+[ "$status" = 0 ] || fail "exit code $status"
+echo "control window: ok"
