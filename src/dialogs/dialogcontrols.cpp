@@ -40,6 +40,9 @@ QLineEdit* AddField(QWidget* dialog, int left, int top, int width, int height, Q
   // Set for every colour group, so a disabled field keeps its design colour.
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  // The styles' pale disabled text vanishes on the design's grey; the figures
+  // in disabled fields are there to be read.
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
   field->setPalette(palette);
   return field;
 }
