@@ -55,16 +55,22 @@ TEST_F(ResizeGridTest, OrientationAndBorderShapeTheTiedHeight) {
 }
 
 TEST_F(ResizeGridTest, SidesStayBetweenOneAnd16384) {
+  // One long side at a time keeps the surfaces small enough for a test.
   CM::Aspect = 0;
   MakeOverlay(300, 200, 10);
   overlay->ResizeGrid(-1000, -1000);
   ExpectSizes(1, 1);
   EXPECT_EQ(CM::GridWidth, -19);
-  overlay->ResizeGrid(1'000'000, 1'000'000);
-  ExpectSizes(16384, 16384);
-  CM::Aspect = 1e300;
-  overlay->ResizeGrid(std::numeric_limits<std::int64_t>::max(), 0);
-  ExpectSizes(16384, 16384);
+  overlay->ResizeGrid(1'000'000, 0);
+  ExpectSizes(16384, 1);
+  overlay->ResizeGrid(std::numeric_limits<std::int64_t>::min(), 0);
+  ExpectSizes(1, 1);
+
+  MakeOverlay(300, 200, 10);
+  CM::Aspect = 1e-300;  // portrait divides by it: a height far beyond any screen
+  CM::Orientation = 1;
+  overlay->ResizeGrid(0, 0);
+  ExpectSizes(320, 16384);
   CM::Aspect = std::numeric_limits<double>::quiet_NaN();
   overlay->ResizeGrid(std::numeric_limits<std::int64_t>::min(), 0);
   ExpectSizes(1, 20);
