@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class MyOverlay;
@@ -28,6 +29,32 @@ void MouseCursorStandard();
 void BorderGridAreaCalc();
 // "Border size:  W x H = area", the overlay's size in project units.
 QString BorderSizeCaption();
+
+// Guide selection: each routine writes the drawing flags of a choice of
+// guides and sets the selection dialogs' check boxes to match, building a
+// dialog that does not exist.
+// The five grid boxes from the grid flags; a centre flag other than 1 becomes
+// 0. No redraw: the callers redraw.
+void CustomGridCheckBoxUpdate();
+// Clears the fourteen diagonal flags, their boxes and the diagonals dialog's
+// column states, then redraws.
+void DiagonalsReset();
+// Clears as DiagonalsReset does, then turns on the figure of DiagonalState
+// (DiagonalPresetTable) without redrawing it.
+void DiagonalsSelect();
+// One value per spiral in the order ULCW, ULCCW, URCW, URCCW, LRCW, LRCCW,
+// LLCW, LLCCW; 1 selects the spiral, any other value clears it.
+using SpiralArguments = std::array<Integer, 8>;
+// Sets the eight spiral flags and boxes, then redraws.
+void SpiralSelect(const SpiralArguments& arguments);
+// Clears the eight spirals; arcs on, rectangles and focal points off; redraws.
+void SpiralReset();
+// The diagonal flag each position of the diagonals button turns on: none for
+// 0 and for any position beyond the table.
+extern const std::array<Integer*, 11> DiagonalPresetTable;
+// The spiral each position of the spirals button shows: none at 0, then one
+// spiral each in the argument order.
+extern const std::array<SpiralArguments, 9> SpiralPresetTable;
 
 
 // Overlay window and grid geometry

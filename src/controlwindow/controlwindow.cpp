@@ -185,12 +185,7 @@ void ControlWindow::leaveEvent(QEvent* event) {
 }
 
 void ControlWindow::keyPressEvent(QKeyEvent* event) {
-  int code = 0;
   switch (event->key()) {
-    case Qt::Key_Left: code = 28; break;
-    case Qt::Key_Right: code = 29; break;
-    case Qt::Key_Up: code = 30; break;
-    case Qt::Key_Down: code = 31; break;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -202,9 +197,9 @@ void ControlWindow::keyPressEvent(QKeyEvent* event) {
       // A modifier on its own is no key press to nudge with.
       QMainWindow::keyPressEvent(event);
       return;
-    default: code = event->text().isEmpty() ? 0 : event->text().at(0).unicode(); break;
+    default: break;
   }
-  Event_KeyDown(code, event->modifiers());
+  Event_KeyDown(keyboard::CharacterCode(*event), event->modifiers());
   event->ignore();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sharedwindow.h"
 
 #include <QMainWindow>
+#include <cstdint>
 
 class ColorSwatch;
 
@@ -45,12 +46,45 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void CWTypeBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWDiagonalsBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWSpiralsBttn_Action(Qt::KeyboardModifiers modifiers);
+  // The guide buttons' wheels and plain-click steps: grid presets, diagonal
+  // figures, spirals.
+  bool CWTypeBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWDiagonalsBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWSpiralsBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  void CWGridBttnAction1();
+  void CWDiagonalBttnAction1();
+  void CWSpiralBttnAction1();
   void CWBorderBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWTransparencyBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWAspectBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWDataWindowBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWSnapshotBttn_Action(Qt::KeyboardModifiers modifiers);
   void CWCopyBttn_Action(Qt::KeyboardModifiers modifiers);
+  void CWColorBttn_Action(Qt::KeyboardModifiers modifiers);
+  // The orientation has no Option or Command variant.
+  void CWOrientationBttn_Action();
+  // Wheel handlers: deltaY is +1 per step toward the user; the result tells
+  // whether the wheel event was handled.
+  bool CWBorderBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWColorBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWTransparencyBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWOrientationBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWAspectBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  bool CWDataWindowBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
+  // Plain-click steps
+  void CWAspectBttnAction1();
+  void CWBorderBttnAction1();
+  void CWColorBttnAction1();
+  void CWDataBttnAction1();
+  void CWTransparencyBttnAction1();
+  // The colour picker, also behind the Edit menu's "Color".
+  void CWColorBttnAction2();
+  // Makes this the border width, moving and resizing the overlay so that
+  // the grid keeps its size and its place on the screen.
+  void ApplyBorderWidth(std::int64_t width);
+  // The grid lock has no Command variant.
+  void CWGridLockBttn_Action();
+  bool CWGridLockBttn_MouseWheel(int x, int y, int deltaX, int deltaY);
 
   // Change handlers of the hidden controls
   void CWTransparency_ValueChanged();
@@ -76,6 +110,10 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void CWDataBttnAction2();
   void CWTransparencyBttnAction2();
   void CWSnapCopyBttnAction2();
+
+  // Menu items, found by name in this window's menu bar, and their handlers.
+  QAction* EditGridLock() const;
+  bool _EditGridLock_Action();
 
  protected:
   void enterEvent(QEnterEvent* event) override;

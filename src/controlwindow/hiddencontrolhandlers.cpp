@@ -3,6 +3,7 @@
 #include "app/controlmodule.h"
 #include "controlwindow/aspectzaziztable.h"
 #include "controlwindow/controlwindow.h"
+#include "controlwindow/overlayfade.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "overlay/myoverlay.h"
 #include "platform/numbers.h"
@@ -28,32 +29,25 @@ void ControlWindow::CWAspect_TextChanged() {
 void ControlWindow::CWOrientation_TextChanged() {
   MyOverlay& o = *CM::o;
   CM::Orientation = CWOrientation.Text().compare(CM::WordPortrait, Qt::CaseInsensitive) == 0 ? 1 : 0;
-  CM::AlphaHold = o.Alpha();
-  o.SetAlpha(0);
-  auto turn = [&o] {
-    const MyOverlay::Integer w = CM::GridWidth;
-    const MyOverlay::Integer h = CM::GridHeight;
-    CM::GridWidth = h;
-    CM::GridHeight = w;
-    o.ResizeGrid(h - w, w - h);
-  };
-  if (CM::Orientation == 0 && CM::GridWidth < CM::GridHeight) turn();
-  if (CM::Orientation == 1 && CM::GridHeight < CM::GridWidth) turn();
-  o.ResizeGrid(0, 0);
-  // The opacity the user set, not whatever an earlier fade left in AlphaHold.
-  o.SetAlpha(TransparencyAlpha());
+  {
+    OverlayFade fade;
+    auto turn = [&o] {
+      const MyOverlay::Integer w = CM::GridWidth;
+      const MyOverlay::Integer h = CM::GridHeight;
+      CM::GridWidth = h;
+      CM::GridHeight = w;
+      o.ResizeGrid(h - w, w - h);
+    };
+    if (CM::Orientation == 0 && CM::GridWidth < CM::GridHeight) turn();
+    if (CM::Orientation == 1 && CM::GridHeight < CM::GridWidth) turn();
+    o.ResizeGrid(0, 0);
+  }
   o.Redraw();
 }
 
 void ControlWindow::CWBorder_TextChange() {
   MyOverlay& o = *CM::o;
-  const MyOverlay::Integer old = CM::Border;
-  CM::Border = numbers::Trunc(numbers::Val(CWBorder.Text()));
-  if (CM::Border < 12) CM::DataXYPoints = false;
-  CM::GridXYOrigin = CM::Border - numbers::Floor(CM::Brush / 2.0);
-  o.SetTop(o.Top() + old - CM::Border);
-  o.SetLeft(o.Left() + old - CM::Border);
-  o.ResizeGrid(2 * (CM::Border - old), 2 * (CM::Border - old));
+  ApplyBorderWidth(numbers::Trunc(numbers::Val(CWBorder.Text())));
   if (CustomBorderWindow::IsVisible()) CM::BorderGridAreaCalc();
   if (CustomBorderWindow::Exists()) {
     CustomBorderWindow* dialog = CustomBorderWindow::Instance();
@@ -66,7 +60,7 @@ void ControlWindow::CWBorder_TextChange() {
 
 void ControlWindow::CWSaveLast_Action() {
   CM::SaveLastSettings = CWSaveLast.Value() != 0;
-  update();
+  repaint();
   CM::o->RedrawGrid();
 }
 

@@ -1,17 +1,83 @@
-// The grid-lock, save-image and copy-image buttons.
+// The grid-lock, save-image and copy-image buttons, and the grid-lock item of
+// the Edit menu that toggles the lock as the button does.
 
+#include "app/controlmodule.h"
+#include "app/pictures.h"
 #include "controlwindow/controlwindow.h"
+#include "menus/menu.h"
+#include "overlay/myoverlay.h"
 #include "platform/keyboard.h"
 
+#include <QAction>
+#include <QMenuBar>
+
+namespace CM = ControlModule;
+
+namespace {
+
+PicturePtr LockIcon(bool locked) { return locked ? qvicon22lockclosed() : qvicon22lockopen(); }
+
+// What the button and its wheel both do: the state, the button's icon, the
+// clicks passing through the overlay and the overlay's frame.
+void SetGridLock(ControlWindow& window, bool locked) {
+  CM::GridLockStatus = locked;
+  window.CWGridLockBttn->SetIcon(LockIcon(locked));
+  CM::o->SetIgnoreMouseClicks(locked);
+  CM::o->Redraw();
+}
+
+}  // namespace
+
 void ControlWindow::BindLockAndImageButtons() {
+  CWGridLockBttn->Action = [this](Qt::KeyboardModifiers) { CWGridLockBttn_Action(); };
+  CWGridLockBttn->MouseWheel = [this](int x, int y, int dx, int dy) { return CWGridLockBttn_MouseWheel(x, y, dx, dy); };
   CWSnapshotBttn->Action = [this](Qt::KeyboardModifiers m) { CWSnapshotBttn_Action(m); };
   CWCopyBttn->Action = [this](Qt::KeyboardModifiers m) { CWCopyBttn_Action(m); };
+  if (QAction* item = EditGridLock())
+    connect(item, &QAction::triggered, this, [this] { _EditGridLock_Action(); });
+}
+
+QAction* ControlWindow::EditGridLock() const {
+  return menuBar()->findChild<QAction*>(QStringLiteral("EditGridLock"));
+}
+
+bool ControlWindow::_EditGridLock_Action() {
+  const bool lock = !CM::GridLockStatus;
+  if (QAction* item = EditGridLock()) {
+    Menu::SetItemIcon(item, LockIcon(lock));
+    item->setText(lock ? QStringLiteral("Unlock grid/enable mouse") : QStringLiteral("Lock grid/disable mouse"));
+  }
+  SetGridLock(*this, lock);
+  return true;
+}
+
+void ControlWindow::CWGridLockBttn_Action() { _EditGridLock_Action(); }
+
+bool ControlWindow::CWGridLockBttn_MouseWheel(int, int, int, int deltaY) {
+  if (deltaY == 0) return true;
+  // The wheel keeps a position of its own, apart from the lock state, and
+  // leaves the menu item as it is. With only 0 and 1 to hold, every step
+  // flips it whichever way the wheel turns.
+  MyOverlay::Integer& p = CM::GridLockNow;
+  if (deltaY > 0)
+    p = p == 1 ? 0 : p + 1;
+  else
+    p = p == 0 ? 1 : p - 1;
+  if (p == 1) SetGridLock(*this, true);
+  if (p == 0) SetGridLock(*this, false);
+  return false;
 }
 
 void ControlWindow::CWSnapshotBttn_Action(Qt::KeyboardModifiers modifiers) {
-  if (keyboard::CommandKey(modifiers)) CWSnapCopyBttnAction2();
+  if (keyboard::CommandKey(modifiers))
+    CWSnapCopyBttnAction2();
+  else
+    CM::o->ImageSave();
 }
 
 void ControlWindow::CWCopyBttn_Action(Qt::KeyboardModifiers modifiers) {
-  if (keyboard::CommandKey(modifiers)) CWSnapCopyBttnAction2();
+  if (keyboard::CommandKey(modifiers))
+    CWSnapCopyBttnAction2();
+  else
+    CM::o->ImageCopy();
 }

@@ -1,9 +1,11 @@
 #include "dialogs/dialogcontrols.h"
 
 #include "dialogs/fittedlabel.h"
+#include "platform/keyboard.h"
 
 #include <QColor>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -37,14 +39,50 @@ QLineEdit* AddField(QWidget* dialog, int left, int top, int width, int height, Q
   auto* field = new QLineEdit(dialog);
   field->setGeometry(left, top, width, height);
   field->setAlignment(alignment);
-  // Set for every colour group, so a disabled field keeps its design colour.
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  SetFieldBackground(field, background);
   // The styles' pale disabled text vanishes on the design's grey; the figures
   // in disabled fields are there to be read.
+  QPalette palette = field->palette();
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
   field->setPalette(palette);
   return field;
+}
+
+void SetFieldBackground(QLineEdit* field, Color background) {
+  // Set for every colour group, so a disabled field keeps its design colour.
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor::fromRgb(static_cast<QRgb>(background & 0xFFFFFF)));
+  field->setPalette(palette);
+}
+
+namespace {
+
+class FieldKeyFilter : public QObject {
+ public:
+  FieldKeyFilter(QObject* field, std::function<void(int)> handler) : QObject(field), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) handler_(keyboard::CharacterCode(*static_cast<QKeyEvent*>(event)));
+    return false;
+  }
+
+ private:
+  std::function<void(int)> handler_;
+};
+
+constexpr Color kTyping = 0xFFFFFF;
+constexpr Color kNotTyping = 0xCCCCCC;
+
+}  // namespace
+
+void OnFieldKeyDown(QLineEdit* field, std::function<void(int keyCode)> handler) {
+  field->installEventFilter(new FieldKeyFilter(field, std::move(handler)));
+}
+
+void HighlightFields(const QList<QLineEdit*>& typing, const QList<QLineEdit*>& others) {
+  for (QLineEdit* field : typing) SetFieldBackground(field, kTyping);
+  for (QLineEdit* field : others) SetFieldBackground(field, kNotTyping);
 }
 
 void TakeFocus(QWidget* window) {

@@ -5,7 +5,9 @@
 #include "platform/picture.h"
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <functional>
 
 class FittedLabel;
 class QLineEdit;
@@ -26,6 +28,15 @@ FittedLabel* AddLabel(QWidget* dialog, const QString& caption, int left, int top
 
 QLineEdit* AddField(QWidget* dialog, int left, int top, int width, int height,
                     Qt::Alignment alignment = Qt::AlignLeft, Color background = 0xFFFFFF);
+
+void SetFieldBackground(QLineEdit* field, Color background);
+
+// Runs the handler with the key's character code when a key goes down in the
+// field, before the key edits it; the key then takes its ordinary effect.
+void OnFieldKeyDown(QLineEdit* field, std::function<void(int keyCode)> handler);
+
+// Shows which fields are being typed in: those white, the others light grey.
+void HighlightFields(const QList<QLineEdit*>& typing, const QList<QLineEdit*>& others);
 
 // Activates the window and gives it the keyboard focus.
 void TakeFocus(QWidget* window);

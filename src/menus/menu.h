@@ -2,6 +2,7 @@
 // The menu bar with the File, Edit and Help menus: one instance, shared by
 // the application and the control window.
 
+#include "platform/picture.h"
 #include "platform/sharedwindow.h"
 
 #include <QMenu>
@@ -14,6 +15,9 @@ class Menu : public SharedWindow<Menu, QMenuBar> {
   QMenu* FileMenu = nullptr;
   QMenu* EditMenu = nullptr;
   QMenu* HelpMenu = nullptr;
+
+  // A missing picture leaves the item without an icon.
+  static void SetItemIcon(QAction* item, const PicturePtr& icon);
 
  private:
   void Untitled0();

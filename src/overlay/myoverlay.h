@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+struct HitFrame;
+enum class OverlayHitZone;
+
 class MyOverlay : public OverlayMBS {
  public:
   using Integer = std::int64_t;
@@ -59,6 +62,31 @@ class MyOverlay : public OverlayMBS {
   // Records where the overlay's centre lies on the screen.
   void GridCenter();
 
+  // The mouse: a press or hover finds the zone under it (kept in
+  // ControlModule::BorderSelect) and shows its cursor; a drag moves or
+  // resizes the overlay by that zone; each brings the control window forward.
+  bool Event_MouseDown(Integer x, Integer y, Integer modifiers) override;
+  bool Event_MouseUp(Integer x, Integer y, Integer modifiers) override;
+  bool Event_MouseMoved(Integer x, Integer y, Integer modifiers) override;
+  bool Event_MouseDragged(Integer x, Integer y, Integer modifiers) override;
+  void Event_MouseEnter(Integer x, Integer y, Integer modifiers) override;
+  void Event_MouseExit(Integer x, Integer y, Integer modifiers) override;
+  // The hit tests at (mx, my): of a press, and of a hover.
+  void MouseDownCocoa();
+  void MouseMovedCocoa();
+
+  // The screen area under the overlay, guides included, saved through a save
+  // dialog, copied to the clipboard, or printed. Each reports a failure in a
+  // message box and reports nothing to its caller.
+  void ImageSave();
+  void ImageCopy();
+  void ImagePrint();
+  // The capture rectangle in device pixels into ControlModule's ImageX, ImageY,
+  // ImageW and ImageH.
+  void ImageScrape();
+  // The same rectangle unscaled, in screen pixels.
+  void ImageScrape1();
+
  private:
   // Sets the colours of both surfaces: the picture's and the mask's.
   void SetPens(Color picture, Color mask);
@@ -72,4 +100,18 @@ class MyOverlay : public OverlayMBS {
   void DrawStringBoth(const QString& text, double x, double y);
   // Width of a label as measured on the picture, truncated.
   Integer LabelWidth(const QString& text) const;
+  // The measures the hit tests read, taken afresh.
+  HitFrame CurrentHitFrame() const;
+  // Locked, the overlay lets clicks through to the windows below and the
+  // event goes no further; unlocked, it takes them. Returns the lock.
+  bool LockGate();
+  void SetClickThrough(bool through);
+  // The global mouse position in screen pixels, kept as LastX, LastY.
+  void KeepMousePosition(const QPoint& mouse);
+  // Moves or resizes the overlay by a drag of (dx, dy) on the zone.
+  void DragZone(OverlayHitZone zone, Integer dx, Integer dy);
+  // Scrapes, redraws the grid and captures the screen area under the overlay;
+  // a null image after a message that ends with the outcome when the capture
+  // fails.
+  QImage ImageCapture(const QString& outcome);
 };

@@ -3,8 +3,6 @@
 #include "overlay/spiralgeometry.h"
 #include "platform/numbers.h"
 
-#include <cmath>
-
 namespace CM = ControlModule;
 using spirals::Spiral;
 
@@ -21,10 +19,6 @@ constexpr Selection kSelections[] = {
     {Spiral::LRCW, &CM::SpiralCustLRCW},   {Spiral::ULCCW, &CM::SpiralCustULCCW}, {Spiral::ULCW, &CM::SpiralCustULCW},
     {Spiral::URCCW, &CM::SpiralCustURCCW}, {Spiral::URCW, &CM::SpiralCustURCW},
 };
-
-// The angles of the arcs are turned into radians with this π, as they always
-// were.
-constexpr double kPi = 3.14159265;
 
 // Where the focal markers stand, as fractions of the grid from its origin.
 constexpr double kFocalNear = 0.27708764;
@@ -49,12 +43,8 @@ void MyOverlay::RedrawSpirals() {
 void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double heightPower, double widthPower,
                            double cx, double cy) {
   if (!pg || !mg) return;
-  const double sweep = kPi * sweepQuarters / 2;
-  const double start = kPi * startQuarters / 2;
-  // Each axis is divided on its own: a grid that is not golden stretches the
-  // arcs into quarter ellipses that still meet end to end.
-  const double ry = CM::GridHeight / std::pow(spirals::kGolden, heightPower);
-  const double rx = CM::GridWidth / std::pow(spirals::kGolden, widthPower);
+  const spirals::ArcShape shape = spirals::ShapeOfArc(
+      {sweepQuarters, startQuarters, heightPower, widthPower, cx, cy}, CM::GridWidth, CM::GridHeight);
 
   // An arc is a shape with its own border colour and width: the surfaces'
   // pens are left as they were.
@@ -64,7 +54,7 @@ void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double he
     const Integer penHeight = g.PenHeight;
     g.ForeColor = border;
     g.PenWidth = g.PenHeight = Brush;
-    g.DrawArc(cx, cy, rx, ry, start, sweep);
+    g.DrawArc(shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep);
     g.ForeColor = colour;
     g.PenWidth = penWidth;
     g.PenHeight = penHeight;

@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <cmath>
+
 namespace spirals {
 
 namespace {
@@ -40,7 +42,7 @@ constexpr Shape kShapes[] = {
     {true, false, false, {Q::LowerLeft, Q::LowerRight, Q::UpperRight, Q::UpperLeft}},  // URCW
 };
 
-const Shape& ShapeOf(Spiral spiral) { return kShapes[static_cast<int>(spiral)]; }
+const Shape& ShapeOfSpiral(Spiral spiral) { return kShapes[static_cast<int>(spiral)]; }
 
 // Section coordinates 1 to 6 of one axis, and at index 0 the edge of the
 // spiral's corner. Unlike the grid lines they are not counted from the pixel
@@ -62,7 +64,7 @@ int CentreIndexY(bool groupA, int i) { return groupA ? i / 2 + 1 : (i + 1) / 2; 
 }  // namespace
 
 std::array<Arc, kArcCount> Arcs(Spiral spiral, std::int64_t o, std::int64_t w, std::int64_t h) {
-  const Shape& shape = ShapeOf(spiral);
+  const Shape& shape = ShapeOfSpiral(spiral);
   const auto xs = Sections(o, w, shape.right);
   const auto ys = Sections(o, h, shape.lower);
   std::array<Arc, kArcCount> arcs{};
@@ -78,9 +80,20 @@ std::array<Arc, kArcCount> Arcs(Spiral spiral, std::int64_t o, std::int64_t w, s
   return arcs;
 }
 
+ArcShape ShapeOfArc(const Arc& arc, std::int64_t w, std::int64_t h) {
+  // Quarter turns become radians with the π the program always used.
+  constexpr double kPi = 3.14159265;
+  return {arc.cx,
+          arc.cy,
+          w / std::pow(kGolden, arc.widthPower),
+          h / std::pow(kGolden, arc.heightPower),
+          kPi * arc.start / 2,
+          kPi * arc.sweep / 2};
+}
+
 std::array<Segment, kRectangleLineCount> RectangleLines(Spiral spiral, std::int64_t o, std::int64_t w,
                                                         std::int64_t h) {
-  const Shape& shape = ShapeOf(spiral);
+  const Shape& shape = ShapeOfSpiral(spiral);
   const auto arcs = Arcs(spiral, o, w, h);
   const double cornerX = static_cast<double>(shape.right ? o + w : o);
   const double cornerY = static_cast<double>(shape.lower ? o + h : o);

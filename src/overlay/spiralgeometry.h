@@ -27,6 +27,12 @@ struct Arc {
   double sweep, start, heightPower, widthPower, cx, cy;
 };
 
+// The same arc as the surface draws it: centre, radii in pixels and angles
+// in radians.
+struct ArcShape {
+  double cx, cy, rx, ry, start, sweep;
+};
+
 struct Segment {
   double x1, y1, x2, y2;
 };
@@ -37,6 +43,11 @@ inline constexpr int kRectangleLineCount = 8;
 // The arcs of a spiral on the grid with origin o (on both axes), width w and
 // height h, from its outer end inward.
 std::array<Arc, kArcCount> Arcs(Spiral spiral, std::int64_t o, std::int64_t w, std::int64_t h);
+
+// The ellipse arc of one Arc on a grid of width w and height h. Each axis is
+// divided on its own, so a grid that is not golden stretches the arcs into
+// quarter ellipses that still meet end to end.
+ArcShape ShapeOfArc(const Arc& arc, std::int64_t w, std::int64_t h);
 
 // The sides of the first eight squares of the construction: line j passes
 // through the centre of arc j.

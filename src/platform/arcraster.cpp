@@ -61,6 +61,18 @@ void AppendPiece(std::vector<QPoint>& out, const Ellipse& e, double t0, double t
   const int outX = e.X(tm) >= e.cx ? 1 : -1;
   const int outY = e.Y(tm) >= e.cy ? 1 : -1;
 
+  // Whether the curve crosses the column (row) through a point further on
+  // in the direction of travel than the point itself. Heading for the
+  // centre, a point past the centre line has the whole quadrant behind it.
+  const auto beyondY = [&](double px, double py) {
+    if (sy == outY) return e.Level(px, py) < 0;
+    return (py - e.cy) * outY > 0 && e.Level(px, py) > 0;
+  };
+  const auto beyondX = [&](double px, double py) {
+    if (sx == outX) return e.Level(px, py) < 0;
+    return (px - e.cx) * outX > 0 && e.Level(px, py) > 0;
+  };
+
   Append(out, QPoint(x, y));
   while (stepsX > 0 || stepsY > 0) {
     bool moveX = stepsX > 0;
@@ -68,15 +80,17 @@ void AppendPiece(std::vector<QPoint>& out, const Ellipse& e, double t0, double t
     if (moveX && moveY) {
       const double u = std::abs(x - e.cx);
       const double v = std::abs(y - e.cy);
-      if (v * e.rx * e.rx > u * e.ry * e.ry) {
-        // Flat: always a column further; a row further too when the curve
-        // passes beyond the midpoint of the two candidates.
-        const double level = e.Level(x + sx, y + sy * 0.5);
-        moveY = sy == outY ? level < 0 : level > 0;
-      } else {
-        const double level = e.Level(x + sx * 0.5, y + sy);
-        moveX = sx == outX ? level < 0 : level > 0;
-      }
+      bool flat = v * e.rx * e.rx > u * e.ry * e.ry;
+      // A thin ellipse turns within a pixel: when the curve does not reach
+      // the next column (row) within a pixel, follow the other axis.
+      if (flat && beyondY(x + sx, y + sy * 1.5)) flat = false;
+      else if (!flat && beyondX(x + sx * 1.5, y + sy)) flat = true;
+      // One pixel further on the major axis, and on the minor axis too when
+      // the curve passes beyond the midpoint of the two candidates.
+      if (flat)
+        moveY = beyondY(x + sx, y + sy * 0.5);
+      else
+        moveX = beyondX(x + sx * 0.5, y + sy);
     }
     if (moveX) {
       x += sx;

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <optional>
 
 namespace keyboard {
@@ -18,6 +19,19 @@ constexpr Qt::KeyboardModifier kControl = Qt::ControlModifier;
 bool CommandKey(Qt::KeyboardModifiers modifiers) { return modifiers.testFlag(kCommand); }
 bool OptionKey(Qt::KeyboardModifiers modifiers) { return modifiers.testFlag(Qt::AltModifier); }
 bool ShiftKey(Qt::KeyboardModifiers modifiers) { return modifiers.testFlag(Qt::ShiftModifier); }
+
+int CharacterCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Enter: return 3;
+    case Qt::Key_Return: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    default: return event.text().isEmpty() ? 0 : event.text().at(0).unicode();
+  }
+}
 
 bool ControlKeyDown() {
   if (controlOverride) return *controlOverride;

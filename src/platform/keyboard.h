@@ -5,11 +5,18 @@
 
 #include <Qt>
 
+class QKeyEvent;
+
 namespace keyboard {
 
 bool CommandKey(Qt::KeyboardModifiers modifiers);
 bool OptionKey(Qt::KeyboardModifiers modifiers);
 bool ShiftKey(Qt::KeyboardModifiers modifiers);
+
+// The key as the character code that key handlers test: 3 Enter, 13 Return,
+// 27 Escape, 28 to 31 the left, right, up and down arrows; any other key the
+// first character it types, 0 when it types none.
+int CharacterCode(const QKeyEvent& event);
 
 // The Control key, read from the live keyboard: Ctrl on Linux (window
 // managers keep Super-drags for themselves), the control key on macOS.

@@ -20,16 +20,17 @@ class SharedWindow : public Base {
   using Base::Base;
 
   static Self* Instance() {
-    if (!instance_) {
-      Self* window = new Self();
-      window->setAttribute(Qt::WA_DeleteOnClose);
-      instance_ = window;
-      if constexpr (requires(Self& s) { s.Event_Open(); }) window->Event_Open();
-      if constexpr (requires { Self::kVisibleByDesign; }) {
-        if (Self::kVisibleByDesign && instance_ == window) window->show();
-      }
-    }
+    if (!instance_) Build(true);
     return instance_;
+  }
+
+  // A reference that only hides: a window not built yet is built, with its
+  // opening, but not shown, so a window designed visible does not flash up.
+  static void Hide() {
+    if (instance_)
+      instance_->hide();
+    else
+      Build(false);
   }
 
   static bool Exists() { return !instance_.isNull(); }
@@ -55,5 +56,15 @@ class SharedWindow : public Base {
   }
 
  private:
+  static void Build(bool showByDesign) {
+    Self* window = new Self();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    instance_ = window;
+    if constexpr (requires(Self& s) { s.Event_Open(); }) window->Event_Open();
+    if constexpr (requires { Self::kVisibleByDesign; }) {
+      if (showByDesign && Self::kVisibleByDesign && instance_ == window) window->show();
+    }
+  }
+
   static inline QPointer<Self> instance_;
 };

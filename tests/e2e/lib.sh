@@ -75,3 +75,26 @@ expect_pixel() {
   got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
 }
+
+# Starts a blue window at (left, top, width, height) that logs every click it
+# receives to $WORK/clicks.log; started before the program, it lies beneath.
+start_click_target() {
+  "$BUILD_DIR/e2e_clicktarget" "$@" >"$WORK/clicks.log" 2>&1 &
+  PIDS+=($!)
+  sleep 1
+}
+
+# Finds the control window, the one 325 wide with a menu bar above its strip:
+# sets control (its id), cx and cy (its position) and ch (its height).
+find_control_window() {
+  local id pos size w h
+  control=""
+  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
+    read -r pos size <<<"$(xdotool getwindowgeometry "$id" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' ')"
+    w=${size%x*}; h=${size#*x}
+    if [ "$w" = 325 ] && [ "$h" -gt 28 ]; then
+      control=$id; cx=${pos%,*}; cy=${pos#*,}; ch=$h
+    fi
+  done
+  [ -n "$control" ] || fail "no control window of width 325"
+}

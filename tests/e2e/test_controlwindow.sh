@@ -10,15 +10,7 @@ sleep 2
 
 # The overlay is the window of exactly 324x200 at 798,248; the control window
 # is the one with the menu bar, centred on the screen.
-geometry() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
-control=""
-for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
-  read -r pos size <<<"$(geometry "$id")"
-  w=${size%x*}; h=${size#*x}
-  [ "$w" = 325 ] && [ "$h" -gt 28 ] && control=$id && cpos=$pos && ch=$h
-done
-[ -n "$control" ] || fail "no control window of width 325"
-cx=${cpos%,*}; cy=${cpos#*,}
+find_control_window
 [ "$cx" = $(((1920 - 325) / 2)) ] || fail "control window left is $cx"
 [ "$cy" = $(((1080 - ch) / 2)) ] || fail "control window top is $cy (height $ch)"
 

@@ -6,9 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 # A blue window below the overlay's area, started first so it lies beneath.
-"$BUILD_DIR/e2e_clicktarget" 700 200 600 400 >"$WORK/clicks.log" 2>&1 &
-PIDS+=($!)
-sleep 1
+start_click_target 700 200 600 400
 start_program
 screenshot 2
 

@@ -1,0 +1,83 @@
+// Saving the screen area under the overlay as an image file.
+
+#include "overlay/myoverlay.h"
+#include "platform/dialogs.h"
+#include "platform/gifwriter.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+struct ImageFormat {
+  const char* ending;
+  const char* format;  // QImageWriter's name; "gif" goes through our own writer
+};
+
+// Endings compare without regard to case; the long forms are the ones users
+// type as often as the short ones.
+constexpr ImageFormat kFormats[] = {{"gif", "gif"}, {"png", "png"}, {"jpg", "jpeg"}, {"jpeg", "jpeg"},
+                                    {"tif", "tiff"}, {"tiff", "tiff"}, {"bmp", "bmp"}};
+
+const ImageFormat* FormatOf(const QString& path) {
+  const QString ending = QFileInfo(path).suffix();
+  for (const ImageFormat& f : kFormats)
+    if (ending.compare(QLatin1String(f.ending), Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+QString KnownEndings() {
+  QStringList endings;
+  for (const ImageFormat& f : kFormats) endings << QStringLiteral(".") + QLatin1String(f.ending);
+  return endings.join(QStringLiteral(", "));
+}
+
+// Writes beside the target and renames at the end, so a failure leaves no
+// half-written file and an older file of that name as it was. Returns why it
+// failed, or nothing.
+QString Write(const QImage& picture, const QString& path, const ImageFormat& format) {
+  QString error;
+  if (qstrcmp(format.format, "gif") == 0) {
+    gifwriter::WriteGif(picture, path, &error);
+    return error;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  QImageWriter writer(&file, format.format);
+  if (!writer.write(picture)) {
+    error = writer.errorString();
+    file.cancelWriting();
+    return error;
+  }
+  return file.commit() ? QString() : file.errorString();
+}
+
+void SaveAs(const QImage& picture, const QString& path) {
+  const ImageFormat* format = FormatOf(path);
+  if (!format) {
+    dialogs::Message(QStringLiteral("The image was not saved as \"%1\": the program writes image files ending in %2.")
+                         .arg(QFileInfo(path).fileName(), KnownEndings()));
+    return;
+  }
+  const QString error = Write(picture, path, *format);
+  if (!error.isEmpty())
+    dialogs::Message(QStringLiteral("The image could not be saved as \"%1\": %2").arg(path, error));
+}
+
+}  // namespace
+
+void MyOverlay::ImageSave() {
+  const QImage picture = ImageCapture(QStringLiteral("Nothing was saved."));
+  if (!picture.isNull()) {
+    const QString path =
+        dialogs::SaveFile(QStringLiteral("Save Image File"),
+                          {{QStringLiteral("PNG"), QStringLiteral("png")},
+                           {QStringLiteral("JPEG"), QStringLiteral("jpg")},
+                           {QStringLiteral("BMP"), QStringLiteral("bmp")}},
+                          QStringLiteral("untitled.png"));
+    if (!path.isEmpty()) SaveAs(picture, path);
+  }
+  RedrawGrid();
+}

@@ -1,0 +1,160 @@
+// The overlay's mouse events. Drags are measured in screen pixels between
+// events, so the overlay may move under the mouse without the measure
+// drifting.
+
+#include "app/controlmodule.h"
+#include "controlwindow/controlwindow.h"
+#include "controlwindow/focuscontrolwindow.h"
+#include "overlay/hitzones.h"
+#include "overlay/myoverlay.h"
+#include "platform/cursors.h"
+
+#include <QCursor>
+
+namespace CM = ControlModule;
+
+namespace {
+
+void RestoreControlWindow() {
+  ControlWindow* window = ControlWindow::Instance();
+  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+}  // namespace
+
+HitFrame MyOverlay::CurrentHitFrame() const {
+  return {.width = Width(),
+          .height = Height(),
+          .border = CM::Border,
+          .gridWidth = CM::GridWidth,
+          .gridHeight = CM::GridHeight,
+          .gridRight = x2,
+          .gridBottom = y2,
+          .handleSide = HandleSide,
+          .handleTop = HandleTop,
+          .handleBorder = HandleBorder};
+}
+
+bool MyOverlay::LockGate() {
+  SetClickThrough(CM::GridLockStatus);
+  return CM::GridLockStatus;
+}
+
+void MyOverlay::SetClickThrough(bool through) {
+  // Every move comes here; the native window is only touched on a change.
+  if (IgnoreMouseClicks() != through) SetIgnoreMouseClicks(through);
+}
+
+void MyOverlay::KeepMousePosition(const QPoint& mouse) {
+  LastX = mouse.x();
+  LastY = mouse.y();
+}
+
+bool MyOverlay::Event_MouseDown(Integer x, Integer y, Integer) {
+  mx = x;
+  my = y;
+  if (LockGate()) return true;
+  ControlWindow::Instance()->show();
+  MouseDownCocoa();
+  return true;
+}
+
+bool MyOverlay::Event_MouseMoved(Integer x, Integer y, Integer) {
+  mx = x;
+  my = y;
+  if (LockGate()) return true;
+  MouseMovedCocoa();
+  return true;
+}
+
+// A press outside every zone keeps the zone of the last hover, and the drag
+// that follows acts on it.
+void MyOverlay::MouseDownCocoa() {
+  if (const auto zone = FindHitZone(CurrentHitFrame(), mx, my)) {
+    CM::BorderSelect = ZoneName(*zone);
+    cursors::Set(ZoneCursor(*zone, true));
+  }
+  KeepMousePosition(QCursor::pos());
+}
+
+// The cursor is set once, to what the last test that held asks for, rather
+// than flickering through every test on the way.
+void MyOverlay::MouseMovedCocoa() {
+  if (mx < 0 || my < 0 || mx >= CM::OverlayWidth || my >= CM::OverlayHeight) CM::BorderSelect = QStringLiteral("None");
+  const auto zone = FindHitZone(CurrentHitFrame(), mx, my);
+  if (zone) CM::BorderSelect = ZoneName(*zone);
+  cursors::Set(zone ? ZoneCursor(*zone, false) : Qt::ArrowCursor);
+  KeepMousePosition(QCursor::pos());
+}
+
+bool MyOverlay::Event_MouseDragged(Integer, Integer, Integer) {
+  const QPoint mouse = QCursor::pos();
+  SetClickThrough(false);
+  if (const auto zone = ZoneNamed(CM::BorderSelect)) DragZone(*zone, mouse.x() - LastX, mouse.y() - LastY);
+  KeepMousePosition(mouse);
+  return true;
+}
+
+// ResizeGrid keeps the top-left corner, so the edge opposite the dragged one
+// stays put. With a fixed aspect the height change is dropped: a top drag
+// then moves the whole overlay and a bottom drag does nothing.
+void MyOverlay::DragZone(OverlayHitZone zone, Integer dx, Integer dy) {
+  switch (zone) {
+    case OverlayHitZone::TopLeft:
+      Move(Left() + dx, Top() + dy);
+      ResizeGrid(-dx, -dy);
+      break;
+    case OverlayHitZone::BottomLeft:
+      Move(Left() + dx, Top());
+      ResizeGrid(-dx, dy);
+      break;
+    case OverlayHitZone::TopRight:
+      Move(Left(), Top() + dy);
+      ResizeGrid(dx, -dy);
+      break;
+    case OverlayHitZone::BottomRight: ResizeGrid(dx, dy); break;
+    case OverlayHitZone::Left:
+      Move(Left() + dx, Top());
+      ResizeGrid(-dx, 0);
+      break;
+    case OverlayHitZone::Right: ResizeGrid(dx, 0); break;
+    case OverlayHitZone::Top:
+      Move(Left(), Top() + dy);
+      ResizeGrid(0, -dy);
+      break;
+    case OverlayHitZone::Bottom: ResizeGrid(0, dy); break;
+    case OverlayHitZone::AppTop:
+      Move(Left() + dx, Top() + dy);
+      GridCenter();
+      break;
+  }
+}
+
+bool MyOverlay::Event_MouseUp(Integer, Integer, Integer) {
+  if (LockGate()) return true;
+  GridCenter();
+  ControlWindow* window = ControlWindow::Instance();
+  RestoreControlWindow();
+  window->show();
+  FocusControlWindow();
+  // A release in the left band keeps its resize cursor; elsewhere the arrow
+  // shows until the next move.
+  const bool left = InLeftZone(CurrentHitFrame(), mx, my);
+  if (left) CM::BorderSelect = ZoneName(OverlayHitZone::Left);
+  cursors::Set(left ? Qt::SizeHorCursor : Qt::ArrowCursor);
+  return false;
+}
+
+void MyOverlay::Event_MouseEnter(Integer, Integer, Integer) {
+  cursors::SetArrow();
+  RestoreControlWindow();
+}
+
+// The mask cuts the overlay into lines and holes, and the pointer leaves and
+// re-enters at every line it crosses; only leaving the whole rectangle counts.
+void MyOverlay::Event_MouseExit(Integer x, Integer y, Integer) {
+  if (x >= 0 && y >= 0 && x < Width() && y < Height()) return;
+  cursors::SetArrow();
+  RestoreControlWindow();
+  FocusControlWindow();
+}

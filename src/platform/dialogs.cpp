@@ -1,0 +1,133 @@
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <deque>
+#include <optional>
+
+namespace dialogs {
+namespace {
+
+struct SaveAnswer {
+  QString name;
+  QString typeExtension;
+};
+
+struct Script {
+  std::deque<SaveAnswer> saves;
+  std::deque<std::function<bool(QPrinter&)>> pageSetups;
+  std::deque<std::function<bool(QPrinter&)>> prints;
+  QStringList messages;
+};
+
+std::optional<Script> script;
+
+Script& Scripted() {
+  if (!script) script.emplace();
+  return *script;
+}
+
+template <class T>
+std::optional<T> TakeNext(std::deque<T>& answers) {
+  if (answers.empty()) return std::nullopt;
+  T next = std::move(answers.front());
+  answers.pop_front();
+  return next;
+}
+
+// The overlays stay on top of everything, so a dialog that must be seen has
+// to stay on top as well; mapped after them, it stands above them.
+bool RunAboveOverlays(QDialog& dialog) {
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QString NameFilter(const FileType& type) { return QStringLiteral("%1 (*.%2)").arg(type.name, type.extension); }
+
+bool Answer(std::deque<std::function<bool(QPrinter&)>>& answers, QPrinter& printer) {
+  const auto answer = TakeNext(answers);
+  return answer && (*answer)(printer);
+}
+
+}  // namespace
+
+QString SaveFile(const QString& title, const QList<FileType>& types, const QString& suggestedName) {
+  // Qt's own dialog, not the desktop's: only a window of ours can be kept
+  // above the overlay.
+  QFileDialog dialog(nullptr, title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const FileType& type : types) filters << NameFilter(type);
+  dialog.setNameFilters(filters);
+  auto followType = [&dialog, &types, &filters](const QString& filter) {
+    const qsizetype i = filters.indexOf(filter);
+    if (i >= 0) dialog.setDefaultSuffix(types[i].extension);
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+  if (!types.isEmpty()) followType(filters.first());
+  dialog.selectFile(suggestedName);
+
+  bool accepted = false;
+  if (!script) {
+    accepted = RunAboveOverlays(dialog);
+  } else if (const auto answer = TakeNext(script->saves); answer && !answer->name.isEmpty()) {
+    // The dialog itself turns the typed name into a path, as it does for a user.
+    for (const FileType& type : types)
+      if (type.extension == answer->typeExtension) dialog.selectNameFilter(NameFilter(type));
+    followType(dialog.selectedNameFilter());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(answer->name);
+    // Through the base, where accepting is public; the file dialog still runs its own.
+    static_cast<QDialog&>(dialog).accept();
+    accepted = dialog.result() == QDialog::Accepted;
+  }
+  const QStringList files = dialog.selectedFiles();
+  return accepted && !files.isEmpty() ? files.first() : QString();
+}
+
+bool PageSetup(QPrinter& printer) {
+  if (script) return Answer(script->pageSetups, printer);
+  QPageSetupDialog dialog(&printer);
+  return RunAboveOverlays(dialog);
+}
+
+bool Print(QPrinter& printer) {
+  if (script) return Answer(script->prints, printer);
+  QPrintDialog dialog(&printer);
+  return RunAboveOverlays(dialog);
+}
+
+void Message(const QString& text) {
+  if (script) {
+    script->messages << text;
+    return;
+  }
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvande Devuva Varid"), text, QMessageBox::Ok);
+  RunAboveOverlays(box);
+}
+
+void StartScript() { script.emplace(); }
+
+void EndScript() { script.reset(); }
+
+void AnswerNextSaveWith(const QString& path, const QString& typeExtension) {
+  Scripted().saves.push_back({path, typeExtension});
+}
+
+void AnswerNextPageSetupWith(std::function<bool(QPrinter&)> answer) {
+  Scripted().pageSetups.push_back(std::move(answer));
+}
+
+void AnswerNextPrintWith(std::function<bool(QPrinter&)> answer) {
+  Scripted().prints.push_back(std::move(answer));
+}
+
+QStringList Messages() { return script ? script->messages : QStringList(); }
+
+}  // namespace dialogs

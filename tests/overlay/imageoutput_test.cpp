@@ -1,0 +1,358 @@
+// The screen area under the overlay: where it is read, and saving, copying
+// and printing it, each with its dialogs answered in advance.
+
+#include "overlay/imagescrape.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/screenshotrect.h"
+#include "support/overlayfixture.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+namespace CM = ControlModule;
+
+TEST(ScaledImageRect, ScalesEveryEdgeByBothFactorsAndRoundsHalvesAwayFromZero) {
+  struct Case {
+    std::int64_t left, top, width, height;
+    double scaleFactor, screenScaling;
+    ImageRect expected;
+  };
+  const Case cases[] = {
+      {100, 50, 324, 200, 2.0, 1.0, {200, 100, 648, 400}},  // double-density screen
+      {101, 0, 324, 200, 1.0, 1.25, {126, 0, 405, 250}},     // 126.25
+      {1, -1, 3, 5, 1.0, 2.5, {3, -3, 8, 13}},               // 2.5, -2.5, 7.5, 12.5
+      {7, 7, 7, 7, 1.0, 0.0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.scaleFactor << " " << c.screenScaling);
+    EXPECT_EQ(ScaledImageRect(c.left, c.top, c.width, c.height, c.scaleFactor, c.screenScaling), c.expected);
+  }
+}
+
+// A screen of 1200 x 900 device pixels whose colour changes every 12 pixels,
+// 256 colours in all, so a GIF of it keeps every one.
+QImage TestScreen() {
+  QImage screen(1200, 900, QImage::Format_RGB32);
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, qRgb((x / 12) % 16 * 16, (y / 12) % 16 * 16, 0x40));
+  return screen;
+}
+
+class ImageOutputTest : public OverlayFixture {
+ protected:
+  void SetUp() override {
+    OverlayFixture::SetUp();
+    overlay->Redraw();
+    dialogs::StartScript();
+    SetScreenForTesting(screen);
+    ASSERT_TRUE(folder.isValid());
+  }
+  void TearDown() override {
+    dialogs::EndScript();
+    UseLiveScreen();
+    OverlayFixture::TearDown();
+  }
+
+  void Resize(std::int64_t width, std::int64_t height) {
+    MakeOverlay(width, height, 0);
+    overlay->Redraw();
+  }
+
+  // What the overlay covers on the test screen: the capture of every command.
+  QImage Expected() const {
+    const double s = screen::MainScaleFactor();
+    return screen.copy(numbers::Round(overlay->Left() * s), numbers::Round(overlay->Top() * s),
+                       numbers::Round(CM::OverlayWidth * s), numbers::Round(CM::OverlayHeight * s));
+  }
+
+  QString Path(const QString& name) const { return folder.filePath(name); }
+  QStringList Files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  const QImage screen = TestScreen();
+  QTemporaryDir folder;
+};
+
+TEST_F(ImageOutputTest, ScrapeStoresTheScaledRectangleAndScrape1TheUnscaledOne) {
+  CM::ScreenScaling = 1.25;
+  overlay->Move(101, 40);
+  overlay->ImageScrape();
+  const double s = screen::MainScaleFactor();
+  EXPECT_EQ(CM::ImageX, numbers::Round(101 * s * 1.25));
+  EXPECT_EQ(CM::ImageY, numbers::Round(40 * s * 1.25));
+  EXPECT_EQ(CM::ImageW, numbers::Round(324 * s * 1.25));
+  EXPECT_EQ(CM::ImageH, numbers::Round(200 * s * 1.25));
+  overlay->ImageScrape1();
+  EXPECT_EQ(CM::ImageX, 101);
+  EXPECT_EQ(CM::ImageY, 40);
+  EXPECT_EQ(CM::ImageW, 324);
+  EXPECT_EQ(CM::ImageH, 200);
+}
+
+// Mean difference of the colour channels of two pictures of one size, in
+// levels of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row);
+      const QRgb q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+TEST_F(ImageOutputTest, SaveWritesTheFormatOfTheNamesEndingWhateverItsCase) {
+  struct Case {
+    const char* typed;
+    const char* type;      // chosen in the dialog's list
+    const char* written;   // the file that results
+    const char* format;    // what it holds
+    bool lossy;
+  };
+  const Case cases[] = {
+      {"untitled.png", "png", "untitled.png", "png", false},
+      {"a.jpg", "png", "a.jpg", "jpeg", true},
+      {"a.bmp", "png", "a.bmp", "bmp", false},
+      {"a.gif", "png", "a.gif", "gif", false},
+      {"a.tif", "png", "a.tif", "tiff", false},
+      {"a.PNG", "jpg", "a.PNG", "png", false},
+      {"a.jpeg", "png", "a.jpeg", "jpeg", true},
+      {"a.tiff", "png", "a.tiff", "tiff", false},
+      {"xpng", "png", "xpng.png", "png", false},  // no ending: the chosen type's
+      {"shot", "png", "shot.png", "png", false},
+      {"shot", "bmp", "shot.bmp", "bmp", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed << " as " << c.type);
+    QTemporaryDir dir;
+    dialogs::AnswerNextSaveWith(dir.filePath(QString::fromLatin1(c.typed)), QString::fromLatin1(c.type));
+    overlay->ImageSave();
+    EXPECT_EQ(dialogs::Messages(), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QString::fromLatin1(c.written)));
+    const QString written = dir.filePath(QString::fromLatin1(c.written));
+    EXPECT_EQ(QImageReader::imageFormat(written), QByteArray(c.format));
+    const QImage saved(written);
+    ASSERT_EQ(saved.size(), QSize(324, 200));
+    if (c.lossy)
+      EXPECT_LT(MeanDifference(saved, Expected()), 3.0);
+    else
+      EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), Expected());
+  }
+}
+
+TEST_F(ImageOutputTest, AnUnknownEndingWritesNothingAndNamesTheEndingsThatWork) {
+  dialogs::AnswerNextSaveWith(Path("a.webp"));
+  overlay->ImageSave();
+  EXPECT_EQ(Files(), QStringList());
+  ASSERT_EQ(dialogs::Messages().size(), 1);
+  EXPECT_TRUE(dialogs::Messages()[0].contains("a.webp"));
+  for (const char* ending : {".png", ".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".tiff"})
+    EXPECT_TRUE(dialogs::Messages()[0].contains(ending)) << ending;
+}
+
+TEST_F(ImageOutputTest, CancellingTheSaveWritesNothingAndSaysNothing) {
+  dialogs::AnswerNextSaveWith(QString());
+  overlay->ImageSave();
+  EXPECT_EQ(Files(), QStringList());
+  EXPECT_EQ(dialogs::Messages(), QStringList());
+}
+
+TEST_F(ImageOutputTest, AFolderThatCannotBeWrittenGivesAMessageAndNoFile) {
+  // /proc takes no new files, not even from root.
+  for (const QString& path : {QStringLiteral("/proc/qdv-shot.png"), QStringLiteral("/proc/qdv-shot.gif"),
+                              Path("missing/shot.png")}) {
+    SCOPED_TRACE(qPrintable(path));
+    dialogs::StartScript();
+    dialogs::AnswerNextSaveWith(path);
+    overlay->ImageSave();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(dialogs::Messages().size(), 1);
+    EXPECT_TRUE(dialogs::Messages()[0].contains(QFileInfo(path).fileName()));
+  }
+  EXPECT_EQ(Files(), QStringList());
+}
+
+TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("the user's text"));
+  overlay->ImageCopy();
+  EXPECT_EQ(dialogs::Messages(), QStringList());
+  EXPECT_EQ(clipboard->text(), QString());
+  EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Expected());
+}
+
+// Every command fails the same way when there is nothing to capture, and
+// none of them then opens a dialog or touches the clipboard.
+TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(MyOverlay&)> arrange;
+  };
+  const Case cases[] = {
+      {"no screen", [](MyOverlay&) { SetScreenForTesting(QImage()); }},
+      {"scaling 0", [](MyOverlay&) { CM::ScreenScaling = 0; }},
+      {"scaling below 0", [](MyOverlay&) { CM::ScreenScaling = -1; }},
+      {"off the screen", [](MyOverlay& o) { o.Move(5000, 5000); }},
+  };
+  const std::function<void(MyOverlay&)> commands[] = {[](MyOverlay& o) { o.ImageSave(); },
+                                                      [](MyOverlay& o) { o.ImageCopy(); },
+                                                      [](MyOverlay& o) { o.ImagePrint(); }};
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (const Case& c : cases) {
+    for (const auto& command : commands) {
+      SCOPED_TRACE(c.what);
+      dialogs::StartScript();
+      SetScreenForTesting(screen);
+      CM::ScreenScaling = 1.0;
+      overlay->Move(100, 100);
+      c.arrange(*overlay);
+      clipboard->setText(QStringLiteral("keep"));
+      bool dialogOpened = false;
+      dialogs::AnswerNextSaveWith(Path("shot.png"));
+      dialogs::AnswerNextPageSetupWith([&](QPrinter&) { return dialogOpened = true; });
+      command(*overlay);
+      EXPECT_EQ(Files(), QStringList());
+      EXPECT_FALSE(dialogOpened);
+      EXPECT_EQ(clipboard->text(), QStringLiteral("keep"));
+      ASSERT_EQ(dialogs::Messages().size(), 1);
+      EXPECT_TRUE(dialogs::Messages()[0].contains("could not be captured"));
+    }
+  }
+}
+
+TEST_F(ImageOutputTest, EveryCommandRedrawsTheGridLinesEvenWhenCancelled) {
+  std::vector<int> lines;  // where the grid lines cross the middle row
+  for (int x = 1; x < 323; ++x)
+    if (IsGuide(x, 100)) lines.push_back(x);
+  ASSERT_FALSE(lines.empty());
+  const std::function<void(MyOverlay&)> commands[] = {[](MyOverlay& o) { o.ImageSave(); },
+                                                      [](MyOverlay& o) { o.ImageCopy(); },
+                                                      [](MyOverlay& o) { o.ImagePrint(); }};
+  for (const auto& command : commands) {
+    for (Graphics* g : {&overlay->Pict()->Surface(), &overlay->Mask()->Surface()}) {
+      g->ForeColor = kWhite;
+      g->FillRect(0, 0, 324, 200);
+    }
+    dialogs::AnswerNextSaveWith(QString());
+    dialogs::AnswerNextPageSetupWith([](QPrinter&) { return false; });
+    command(*overlay);
+    for (int x : lines) EXPECT_TRUE(IsGuide(x, 100)) << x;
+  }
+}
+
+TEST_F(ImageOutputTest, PrintSetsOrientationAndResolutionFromTheOverlay) {
+  struct Case {
+    std::int64_t width, height;
+    bool landscape;
+    int resolution;
+  };
+  const Case cases[] = {{324, 200, true, 100},  {200, 324, false, 100}, {500, 500, false, 100},
+                        {1000, 400, true, 153}, {1950, 400, true, 300}, {2600, 400, true, 300}};
+  const QPageLayout::Orientation byDefault = QPrinter().pageLayout().orientation();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    Resize(c.width, c.height);
+    QPageLayout::Orientation orientation{};
+    int resolution = 0;
+    bool printDialogOpened = false;
+    dialogs::AnswerNextPageSetupWith([&](QPrinter& p) {
+      orientation = p.pageLayout().orientation();
+      resolution = p.resolution();
+      return false;
+    });
+    dialogs::AnswerNextPrintWith([&](QPrinter&) { return printDialogOpened = true; });
+    overlay->ImagePrint();
+    EXPECT_EQ(orientation, c.landscape ? QPageLayout::Landscape : byDefault);
+    EXPECT_EQ(resolution, c.resolution);
+    EXPECT_FALSE(printDialogOpened);  // cancelling the page setup skips it
+    dialogs::StartScript();
+  }
+}
+
+TEST_F(ImageOutputTest, EachPrintStartsFromFreshSettings) {
+  int resolution = 0;
+  QPageLayout::Orientation orientation{};
+  dialogs::AnswerNextPageSetupWith([](QPrinter& p) {
+    p.setPageOrientation(QPageLayout::Portrait);
+    p.setResolution(600);
+    return true;
+  });
+  dialogs::AnswerNextPrintWith([](QPrinter&) { return false; });
+  dialogs::AnswerNextPageSetupWith([&](QPrinter& p) {
+    orientation = p.pageLayout().orientation();
+    resolution = p.resolution();
+    return false;
+  });
+  overlay->ImagePrint();
+  overlay->ImagePrint();
+  EXPECT_EQ(orientation, QPageLayout::Landscape);
+  EXPECT_EQ(resolution, 100);
+}
+
+TEST_F(ImageOutputTest, ThePrintResolutionFollowsTheCapturedPixelsNotTheWindow) {
+  // Two device pixels per screen pixel: 1000 captured pixels print at 153 dpi,
+  // as a 1000-pixel overlay of an ordinary screen does.
+  Resize(500, 300);
+  CM::ScreenScaling = 2.0 / screen::MainScaleFactor();
+  int resolution = 0;
+  dialogs::AnswerNextPageSetupWith([&](QPrinter& p) {
+    resolution = p.resolution();
+    return false;
+  });
+  overlay->ImagePrint();
+  EXPECT_EQ(resolution, 153);
+}
+
+QString Output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    ADD_FAILURE() << qPrintable(program) << " failed: " << process.readAllStandardError().constData();
+    return {};
+  }
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+TEST_F(ImageOutputTest, PrintingToAPdfGivesOnePageWithThePictureAtItsOwnSize) {
+  const QString pdf = Path("print.pdf");
+  dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
+  dialogs::AnswerNextPrintWith([&](QPrinter& p) {
+    p.setOutputFileName(pdf);
+    return true;
+  });
+  overlay->ImagePrint();
+  EXPECT_EQ(dialogs::Messages(), QStringList());
+  EXPECT_TRUE(Output("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+  const QStringList lines = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join('\n'));
+  const QStringList image = lines[2].split(' ', Qt::SkipEmptyParts);
+  ASSERT_GE(image.size(), 14);
+  EXPECT_EQ(image[3], "324");
+  EXPECT_EQ(image[4], "200");
+  EXPECT_EQ(image[12], "100");  // 324 pixels over 3.24 inches: not fitted to the page
+  EXPECT_EQ(image[13], "100");
+}
+
+TEST_F(ImageOutputTest, APrinterThatFailsGivesAMessage) {
+  dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
+  dialogs::AnswerNextPrintWith([](QPrinter& p) {
+    p.setOutputFileName(QStringLiteral("/proc/qdv-print.pdf"));
+    return true;
+  });
+  overlay->ImagePrint();
+  ASSERT_EQ(dialogs::Messages().size(), 1);
+  EXPECT_TRUE(dialogs::Messages()[0].contains("could not be printed"));
+}
