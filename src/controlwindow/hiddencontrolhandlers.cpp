@@ -52,7 +52,10 @@ void ControlWindow::CWBorder_TextChange() {
   if (CustomBorderWindow::Exists()) {
     CustomBorderWindow* dialog = CustomBorderWindow::Instance();
     dialog->BorderSizeText->setText(CM::BorderSizeCaption());
-    dialog->CustomBorderBox->setText(CWBorder.Text());
+    // A text beyond any overlay was held to the widest border: the field
+    // shows the width in force, so its echo cannot undo the bound.
+    const bool bounded = numbers::Trunc(numbers::Val(CWBorder.Text())) != CM::Border;
+    dialog->CustomBorderBox->setText(bounded ? numbers::Format(CM::Border, QStringLiteral("####")) : CWBorder.Text());
   }
   o.RedrawGrid();
   o.SetAlpha(TransparencyAlpha());

@@ -1,6 +1,7 @@
 #pragma once
 // What every dialog builds the same way: its window, its font, its labels and
-// text fields placed at their design positions, and taking the focus.
+// text fields placed at their design positions, the key handling and
+// highlighting of its fields, and taking the focus.
 
 #include "platform/picture.h"
 

@@ -36,7 +36,7 @@ class DialogFrame : public QWidget {
   // Escape (27) closes the dialog; every key is reported as not handled.
   bool Event_KeyDown(int keyCode);
 
- protected:
+  // Builders of the dialog's controls, each placed at its design position.
   QPushButton* AddPushButton(const QString& caption, int left, int top, int width, int height,
                              std::function<void()> action);
   // A "?" button whose tooltip is the help text.
@@ -53,6 +53,7 @@ class DialogFrame : public QWidget {
   // Shows the help text in a message box and returns when it is dismissed.
   static void ShowHelp(const QString& text);
 
+ protected:
   void enterEvent(QEnterEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The menu bar with the File, Edit and Help menus: one instance, shared by
-// the application and the control window.
+// the application and the control window. Each item is an action named after
+// the item; the control window binds its commands to the items by name.
 
 #include "platform/picture.h"
 #include "platform/sharedwindow.h"
@@ -15,6 +16,9 @@ class Menu : public SharedWindow<Menu, QMenuBar> {
   QMenu* FileMenu = nullptr;
   QMenu* EditMenu = nullptr;
   QMenu* HelpMenu = nullptr;
+
+  // The item of this name in any of the menus; none when no item has it.
+  QAction* Item(const QString& name) const;
 
   // A missing picture leaves the item without an icon.
   static void SetItemIcon(QAction* item, const PicturePtr& icon);

@@ -1,6 +1,5 @@
-// The overlay's mouse events. Drags are measured in screen pixels between
-// events, so the overlay may move under the mouse without the measure
-// drifting.
+// The overlay's mouse events. Drags are measured in screen pixels, so the
+// overlay may move under the mouse without the measure drifting.
 
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
@@ -15,9 +14,17 @@ namespace CM = ControlModule;
 
 namespace {
 
+// Once the control window has closed the program is ending: a last mouse
+// event on the overlay must not build it again and rerun the start-up.
+ControlWindow* LiveControlWindow() { return ControlWindow::Exists() ? ControlWindow::Instance() : nullptr; }
+
 void RestoreControlWindow() {
-  ControlWindow* window = ControlWindow::Instance();
-  if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  ControlWindow* window = LiveControlWindow();
+  if (window && window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+void ShowControlWindow() {
+  if (ControlWindow* window = LiveControlWindow()) window->show();
 }
 
 }  // namespace
@@ -45,16 +52,20 @@ void MyOverlay::SetClickThrough(bool through) {
   if (IgnoreMouseClicks() != through) SetIgnoreMouseClicks(through);
 }
 
-void MyOverlay::KeepMousePosition(const QPoint& mouse) {
-  LastX = mouse.x();
-  LastY = mouse.y();
+// Where the press or hover happened, not where the mouse has got to by the
+// time it is handled: on a busy desktop the mouse may be on its way already,
+// and the overlay would slip under it by the distance. The overlay has not
+// moved since the event, so its corner places it on the screen.
+void MyOverlay::KeepEventPosition() {
+  LastX = Left() + mx;
+  LastY = Top() + my;
 }
 
 bool MyOverlay::Event_MouseDown(Integer x, Integer y, Integer) {
   mx = x;
   my = y;
   if (LockGate()) return true;
-  ControlWindow::Instance()->show();
+  ShowControlWindow();
   MouseDownCocoa();
   return true;
 }
@@ -74,7 +85,7 @@ void MyOverlay::MouseDownCocoa() {
     CM::BorderSelect = ZoneName(*zone);
     cursors::Set(ZoneCursor(*zone, true));
   }
-  KeepMousePosition(QCursor::pos());
+  KeepEventPosition();
 }
 
 // The cursor is set once, to what the last test that held asks for, rather
@@ -84,14 +95,17 @@ void MyOverlay::MouseMovedCocoa() {
   const auto zone = FindHitZone(CurrentHitFrame(), mx, my);
   if (zone) CM::BorderSelect = ZoneName(*zone);
   cursors::Set(zone ? ZoneCursor(*zone, false) : Qt::ArrowCursor);
-  KeepMousePosition(QCursor::pos());
+  KeepEventPosition();
 }
 
+// The mouse as it is now: a drag step handled late still catches up with
+// it, and the steps add up to the whole way from the press.
 bool MyOverlay::Event_MouseDragged(Integer, Integer, Integer) {
   const QPoint mouse = QCursor::pos();
   SetClickThrough(false);
   if (const auto zone = ZoneNamed(CM::BorderSelect)) DragZone(*zone, mouse.x() - LastX, mouse.y() - LastY);
-  KeepMousePosition(mouse);
+  LastX = mouse.x();
+  LastY = mouse.y();
   return true;
 }
 
@@ -133,9 +147,8 @@ void MyOverlay::DragZone(OverlayHitZone zone, Integer dx, Integer dy) {
 bool MyOverlay::Event_MouseUp(Integer, Integer, Integer) {
   if (LockGate()) return true;
   GridCenter();
-  ControlWindow* window = ControlWindow::Instance();
   RestoreControlWindow();
-  window->show();
+  ShowControlWindow();
   FocusControlWindow();
   // A release in the left band keeps its resize cursor; elsewhere the arrow
   // shows until the next move.

@@ -106,8 +106,9 @@ class MyOverlay : public OverlayMBS {
   // event goes no further; unlocked, it takes them. Returns the lock.
   bool LockGate();
   void SetClickThrough(bool through);
-  // The global mouse position in screen pixels, kept as LastX, LastY.
-  void KeepMousePosition(const QPoint& mouse);
+  // Keeps where the press or hover at (mx, my) lies on the screen as LastX,
+  // LastY.
+  void KeepEventPosition();
   // Moves or resizes the overlay by a drag of (dx, dy) on the zone.
   void DragZone(OverlayHitZone zone, Integer dx, Integer dy);
   // Scrapes, redraws the grid and captures the screen area under the overlay;

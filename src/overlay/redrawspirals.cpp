@@ -71,7 +71,8 @@ void MyOverlay::RedrawSpiralLines() {
   SetGuidePens();
   for (const Selection& s : kSelections) {
     if (*s.flag != 1) continue;
-    for (const spirals::Segment& l : spirals::RectangleLines(s.spiral, o, w, h)) SpiralLinesDraw(l.x1, l.y1, l.x2, l.y2);
+    for (const spirals::Segment& l : spirals::RectangleLines(s.spiral, o, w, h))
+      SpiralLinesDraw(l.x1, l.y1, l.x2, l.y2);
   }
 }
 

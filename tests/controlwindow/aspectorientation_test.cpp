@@ -1,15 +1,9 @@
 // The aspect and orientation buttons: click, Option-click and wheel, and the
 // overlay's shape that follows.
 
-#include "app/controlmodule.h"
 #include "app/pictures.h"
-#include "controlwindow/buttoninput.h"
-#include "controlwindow/controlwindow.h"
+#include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customaspectwindow.h"
-#include "overlay/myoverlay.h"
-#include "support/startedapp.h"
-
-#include <QTest>
 
 namespace CM = ControlModule;
 
@@ -36,15 +30,8 @@ const AspectStep k1xPhi = {"1:Phi", qvicon22aspect1xphi, 0.618034f, 200};
 
 }  // namespace
 
-class AspectOrientationTest : public StartedApp {
+class AspectOrientationTest : public ButtonsTest {
  protected:
-  ControlWindow& Window() { return *ControlWindow::Instance(); }
-  MyOverlay& Overlay() { return *CM::o; }
-
-  void Click(IconButton* button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(button, Qt::LeftButton, modifiers);
-  }
-
   void ExpectStep(const AspectStep& step) {
     EXPECT_EQ(Window().CWAspect.Text().toStdString(), step.name);
     EXPECT_TRUE(ShowsIcon(Window().CWAspectBttn, step.icon()));
@@ -52,8 +39,6 @@ class AspectOrientationTest : public StartedApp {
     EXPECT_EQ(Overlay().Width(), 324);
     EXPECT_EQ(Overlay().Height(), step.height);
   }
-
-  QRect OverlayRect() { return QRect(Overlay().Left(), Overlay().Top(), Overlay().Width(), Overlay().Height()); }
 };
 
 TEST_F(AspectOrientationTest, ClicksStepThroughTheNineAspectsAndShapeTheOverlay) {
@@ -187,9 +172,9 @@ TEST_F(AspectOrientationTest, OrientationClickTurnsTheGridAndKeepsTheCorner) {
 TEST_F(AspectOrientationTest, OrientationWheelFlipsItsOwnPositionAndTurnsOnlyAgainstTheShape) {
   TurnWheel(Window().CWOrientationBttn, 1);  // 0 -> 1: portrait
   EXPECT_EQ(Window().CWOrientation.Text(), "Portrait");
-  EXPECT_EQ(QSize(int(Overlay().Width()), int(Overlay().Height())), QSize(200, 324));
+  EXPECT_EQ(OverlayRect().size(), QSize(200, 324));
   TurnWheel(Window().CWOrientationBttn, 1);  // 1 -> 0: landscape
-  EXPECT_EQ(QSize(int(Overlay().Width()), int(Overlay().Height())), QSize(324, 200));
+  EXPECT_EQ(OverlayRect().size(), QSize(324, 200));
 
   // A click turned the grid to portrait; the wheel's next position is portrait too: no turn.
   Click(Window().CWOrientationBttn);
@@ -197,7 +182,7 @@ TEST_F(AspectOrientationTest, OrientationWheelFlipsItsOwnPositionAndTurnsOnlyAga
   TurnWheel(Window().CWOrientationBttn, -1);
   EXPECT_EQ(CM::OrientationNow, 1);
   EXPECT_EQ(Window().CWOrientation.Text(), "Portrait");
-  EXPECT_EQ(QSize(int(Overlay().Width()), int(Overlay().Height())), QSize(200, 324));
+  EXPECT_EQ(OverlayRect().size(), QSize(200, 324));
 
   // A zero step names the shape and ends there.
   EXPECT_TRUE(Window().CWOrientationBttn_MouseWheel(0, 0, 0, 0));
@@ -210,5 +195,5 @@ TEST_F(AspectOrientationTest, OrientationWheelOnASquareWritesPortraitWithoutTurn
   TurnWheel(Window().CWOrientationBttn, -1);
   EXPECT_EQ(Window().CWOrientation.Text(), "Portrait");
   EXPECT_EQ(CM::Orientation, 1);
-  EXPECT_EQ(QSize(int(Overlay().Width()), int(Overlay().Height())), QSize(324, 324));
+  EXPECT_EQ(OverlayRect().size(), QSize(324, 324));
 }

@@ -1,30 +1,20 @@
 // The border button's cycle and wheel, and the dimension button that raises
 // the border for its labels and gives it back.
 
-#include "app/controlmodule.h"
-#include "controlwindow/buttoninput.h"
-#include "controlwindow/controlwindow.h"
-#include "overlay/myoverlay.h"
-#include "support/startedapp.h"
+#include "controlwindow/buttonsfixture.h"
+#include "dialogs/frame/customborderwindow.h"
 
-#include <QTest>
+#include <QLineEdit>
 
 namespace CM = ControlModule;
 
-class BorderDataTest : public StartedApp {
+class BorderDataTest : public ButtonsTest {
  protected:
   void SetUp() override {
-    StartedApp::SetUp();
+    ButtonsTest::SetUp();
     Overlay().Move(400, 300);
     // Every step must leave the overlay at the user's transparency.
     Window().CWTransparency.SetValue(50);
-  }
-
-  ControlWindow& Window() { return *ControlWindow::Instance(); }
-  MyOverlay& Overlay() { return *CM::o; }
-
-  void Click(IconButton* button, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::mouseClick(button, Qt::LeftButton, modifiers);
   }
 
   // The 324 x 200 grid stays where it started; the overlay frames it.
@@ -33,8 +23,7 @@ class BorderDataTest : public StartedApp {
     EXPECT_EQ(CM::GridXYOrigin, border);
     EXPECT_EQ(CM::GridWidth, 324);
     EXPECT_EQ(CM::GridHeight, 200);
-    EXPECT_EQ(QRect(Overlay().Left(), Overlay().Top(), Overlay().Width(), Overlay().Height()),
-              QRect(400 - border, 300 - border, 324 + 2 * border, 200 + 2 * border));
+    EXPECT_EQ(OverlayRect(), QRect(400 - border, 300 - border, 324 + 2 * border, 200 + 2 * border));
     EXPECT_DOUBLE_EQ(Overlay().Alpha(), 0.5);
   }
 };
@@ -80,6 +69,7 @@ TEST_F(BorderDataTest, BorderBeyondAnyOverlayIsBoundedWithoutOverflow) {
   EXPECT_EQ(CM::Border, -16384);
   EXPECT_EQ(Overlay().Width(), 1);
   EXPECT_EQ(Overlay().Height(), 1);
+  EXPECT_EQ(CustomBorderWindow::Instance()->CustomBorderBox->text(), "-16384");  // the width in force
   TurnWheel(Window().CWBorderBttn, 1);
   EXPECT_EQ(CM::Border, -16384);
 }

@@ -43,10 +43,9 @@ class OverlayMouseTest : public StartedApp {
     Overlay().Redraw();
   }
 
-  void MouseTo(QPoint local) { QCursor::setPos(Surface()->mapToGlobal(local)); }
-
+  // The mouse brought to a point of the overlay and pressed there.
   void Press(QPoint local) {
-    MouseTo(local);
+    QCursor::setPos(Surface()->mapToGlobal(local));
     QTest::mousePress(Surface(), Qt::LeftButton, {}, local);
   }
 
@@ -238,6 +237,18 @@ TEST_F(OverlayMouseTest, DragStepsMeasureFromTheStepBefore) {
   DragBy(10, 0);
   EXPECT_EQ(Overlay().Width(), 344);
   EXPECT_EQ(Overlay().Height(), 206);  // 334 x 0.618034, rounded
+}
+
+TEST_F(OverlayMouseTest, DragMeasuresFromWhereThePressHappened) {
+  Overlay().Move(200, 150);
+  // Handled late: the mouse has moved on by the time the press comes through.
+  QCursor::setPos(Surface()->mapToGlobal(QPoint(167, 104)));
+  QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(162, 100));
+  EXPECT_EQ(Overlay().LastX, 200 + 162);
+  EXPECT_EQ(Overlay().LastY, 150 + 100);
+  DragBy(15, 0);  // to 20 right of the press
+  EXPECT_EQ(Overlay().Left(), 220);
+  EXPECT_EQ(Overlay().Top(), 154);
 }
 
 TEST_F(OverlayMouseTest, LeftEdgeDraggedPastTheRightLeavesOnePixelThatFollowsTheMouse) {

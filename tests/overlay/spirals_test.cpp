@@ -22,8 +22,9 @@ struct Pixel {
 // Pixels of one spiral. The arc pixels lie where the curve runs flat (or
 // steep) and within a quarter pixel of a pixel centre, so any nearest-pixel
 // drawing sets them; the pixels beside them lie 0.85 pixel or more from every
-// arc of the spiral. The rectangle pixels are on three of its construction
-// lines, away from the arcs; those beside them are on no line.
+// arc of the spiral. The rectangle pixels are on its first two construction
+// lines and two later ones, away from the arcs; those beside them are on no
+// line.
 struct SpiralProbes {
   const char* name;
   CM::Integer* flag;
@@ -47,21 +48,21 @@ const std::vector<SpiralGrid>& Grids() {
        {54, 144},
        {
            {"LLCCW", &CM::SpiralCustLLCCW, {{158, 15}, {54, 191}, {103, 126}}, {{158, 14}, {54, 190}, {103, 125}},
-            {{162, 123}, {76, 138}, {85, 145}}, {{162, 124}, {77, 138}, {85, 146}}},
+            {{162, 123}, {123, 162}, {100, 141}}, {{162, 124}, {124, 162}, {100, 142}}},
            {"LLCW", &CM::SpiralCustLLCW, {{314, 140}, {50, 195}, {121, 141}}, {{313, 140}, {50, 196}, {120, 141}},
-            {{123, 100}, {100, 152}, {87, 148}}, {{124, 100}, {100, 153}, {88, 148}}},
+            {{123, 100}, {62, 123}, {94, 138}, {93, 145}}, {{124, 100}, {62, 124}, {95, 138}, {93, 146}}},
            {"LRCCW", &CM::SpiralCustLRCCW, {{140, 9}, {319, 149}, {218, 125}}, {{140, 8}, {320, 149}, {218, 126}},
-            {{200, 100}, {224, 152}, {236, 147}}, {{201, 100}, {224, 153}, {237, 147}}},
+            {{200, 100}, {262, 123}, {229, 138}}, {{201, 100}, {262, 124}, {230, 138}}},
            {"LRCW", &CM::SpiralCustLRCW, {{167, 15}, {269, 191}, {220, 126}}, {{167, 16}, {269, 190}, {220, 125}},
-            {{162, 123}, {247, 138}, {238, 145}}, {{162, 124}, {248, 138}, {238, 146}}},
+            {{162, 123}, {200, 162}, {224, 141}}, {{162, 124}, {201, 162}, {224, 142}}},
            {"ULCCW", &CM::SpiralCustULCCW, {{185, 190}, {50, 4}, {121, 58}}, {{185, 189}, {50, 3}, {120, 58}},
-            {{123, 100}, {100, 47}, {87, 50}}, {{124, 100}, {100, 48}, {88, 50}}},
+            {{123, 100}, {62, 76}, {94, 62}, {93, 54}}, {{124, 100}, {62, 77}, {95, 62}, {93, 55}}},
            {"ULCW", &CM::SpiralCustULCW, {{158, 184}, {54, 8}, {103, 73}}, {{158, 185}, {54, 9}, {103, 74}},
-            {{162, 76}, {76, 62}, {85, 54}}, {{162, 77}, {77, 62}, {85, 55}}},
+            {{162, 76}, {123, 38}, {100, 58}}, {{162, 77}, {124, 38}, {100, 59}}},
            {"URCCW", &CM::SpiralCustURCCW, {{167, 184}, {269, 8}, {220, 73}}, {{167, 183}, {269, 9}, {220, 74}},
-            {{162, 76}, {247, 62}, {238, 54}}, {{162, 77}, {248, 62}, {238, 55}}},
+            {{162, 76}, {200, 38}, {224, 58}, {236, 56}}, {{162, 77}, {201, 38}, {224, 59}, {237, 56}}},
            {"URCW", &CM::SpiralCustURCW, {{138, 190}, {319, 50}, {218, 74}}, {{138, 189}, {320, 50}, {218, 73}},
-            {{200, 100}, {224, 47}, {236, 52}}, {{201, 100}, {224, 48}, {237, 52}}},
+            {{200, 100}, {262, 76}, {229, 62}}, {{201, 100}, {262, 77}, {230, 62}}},
        }},
       {"600 x 400 grid in a border of 20",
        600,
@@ -71,21 +72,21 @@ const std::vector<SpiralGrid>& Grids() {
        {130, 308},
        {
            {"LLCCW", &CM::SpiralCustLLCCW, {{252, 39}, {145, 409}, {202, 271}}, {{252, 38}, {145, 408}, {202, 270}},
-            {{320, 267}, {161, 296}, {178, 311}}, {{320, 268}, {162, 296}, {178, 312}}},
+            {{320, 267}, {249, 344}, {205, 303}, {182, 306}}, {{320, 268}, {250, 344}, {205, 304}, {183, 306}}},
            {"LLCW", &CM::SpiralCustLLCW, {{346, 34}, {25, 310}, {246, 306}}, {{346, 35}, {24, 310}, {245, 306}},
-            {{249, 220}, {205, 325}, {182, 314}}, {{250, 220}, {205, 326}, {183, 314}}},
+            {{249, 220}, {135, 267}, {195, 296}, {189, 311}}, {{250, 220}, {135, 268}, {196, 296}, {189, 312}}},
            {"LRCCW", &CM::SpiralCustLRCCW, {{30, 323}, {614, 310}, {393, 306}}, {{29, 323}, {615, 310}, {394, 306}},
-            {{390, 220}, {434, 325}, {457, 314}}, {{391, 220}, {434, 326}, {458, 314}}},
+            {{390, 220}, {505, 267}, {444, 296}, {451, 311}}, {{391, 220}, {505, 268}, {445, 296}, {451, 312}}},
            {"LRCW", &CM::SpiralCustLRCW, {{383, 40}, {494, 409}, {437, 271}}, {{383, 41}, {494, 408}, {437, 270}},
-            {{320, 267}, {478, 296}, {461, 311}}, {{320, 268}, {479, 296}, {461, 312}}},
+            {{320, 267}, {390, 344}, {434, 303}, {457, 307}}, {{320, 268}, {391, 344}, {434, 304}, {458, 307}}},
            {"ULCCW", &CM::SpiralCustULCCW, {{343, 407}, {119, 26}, {246, 133}}, {{343, 408}, {119, 25}, {245, 133}},
-            {{249, 220}, {205, 114}, {182, 125}}, {{250, 220}, {205, 115}, {183, 125}}},
+            {{249, 220}, {135, 172}, {195, 143}, {189, 128}}, {{250, 220}, {135, 173}, {196, 143}, {189, 129}}},
            {"ULCW", &CM::SpiralCustULCW, {{252, 400}, {145, 30}, {202, 168}}, {{252, 401}, {145, 31}, {202, 169}},
-            {{320, 172}, {161, 143}, {178, 128}}, {{320, 173}, {162, 143}, {178, 129}}},
+            {{320, 172}, {249, 96}, {205, 136}, {182, 132}}, {{320, 173}, {250, 96}, {205, 137}, {183, 132}}},
            {"URCCW", &CM::SpiralCustURCCW, {{383, 399}, {494, 30}, {437, 168}}, {{383, 398}, {494, 31}, {437, 169}},
-            {{320, 172}, {478, 143}, {461, 128}}, {{320, 173}, {479, 143}, {461, 129}}},
+            {{320, 172}, {390, 96}, {434, 136}, {457, 132}}, {{320, 173}, {391, 96}, {434, 137}, {458, 132}}},
            {"URCW", &CM::SpiralCustURCW, {{296, 407}, {614, 130}, {393, 133}}, {{296, 408}, {613, 130}, {394, 133}},
-            {{390, 220}, {434, 114}, {457, 125}}, {{391, 220}, {434, 115}, {458, 125}}},
+            {{390, 220}, {505, 172}, {444, 143}, {449, 128}}, {{391, 220}, {505, 173}, {445, 143}, {449, 129}}},
        }},
   };
   return grids;
@@ -148,7 +149,6 @@ TEST_F(SpiralsTest, EachSpiralDrawsItsArcsItsRectanglesOrOnlyTheMarkers) {
         ExpectGuides(s.arcOn, true, "arc");
         ExpectGuides(s.arcOff, false, "beside the arc");
         ExpectGuides(s.rectOn, false, "rectangle");
-        ExpectMarkers(grid, false);
       }
       {
         SCOPED_TRACE("rectangles");
@@ -158,7 +158,6 @@ TEST_F(SpiralsTest, EachSpiralDrawsItsArcsItsRectanglesOrOnlyTheMarkers) {
         ExpectGuides(s.rectOn, true, "rectangle");
         ExpectGuides(s.rectOff, false, "beside the rectangle");
         ExpectGuides(s.arcOn, false, "arc");
-        ExpectMarkers(grid, false);
       }
       {
         SCOPED_TRACE("focal points");
@@ -181,13 +180,15 @@ TEST_F(SpiralsTest, EachSpiralDrawsItsArcsItsRectanglesOrOnlyTheMarkers) {
   }
 }
 
-TEST_F(SpiralsTest, FocalMarkersShowWithNoSpiralSelected) {
+TEST_F(SpiralsTest, FocalMarkersFollowTheirSwitchAloneWithNoSpiralSelected) {
   for (const SpiralGrid& grid : Grids()) {
     SCOPED_TRACE(grid.name);
     MakeOverlay(grid.width, grid.height, grid.border);
-    ShowOnly(true, true, true);
-    overlay->Redraw();
-    ExpectMarkers(grid, true);
+    for (bool focal : {true, false}) {
+      ShowOnly(true, true, focal);
+      overlay->Redraw();
+      ExpectMarkers(grid, focal);
+    }
   }
 }
 

@@ -4,13 +4,12 @@
 #include "controlwindow/focuscontrolwindow.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
-#include "dialogs/selection/flagbox.h"
+#include "dialogs/selection/buttoncolumns.h"
 #include "overlay/myoverlay.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
-#include <iterator>
 
 namespace CM = ControlModule;
 
@@ -23,33 +22,23 @@ namespace {
 
 using W = CustomDiagonalsWindow;
 
-struct Column {
-  CM::Integer* state;
-  CM::Integer* topFlag;
-  CM::Integer* bottomFlag;
-  QToolButton* W::*button;
-  QCheckBox* W::*top;
-  QCheckBox* W::*bottom;
-  PicturePtr (*icon)();
-  int left;
-};
-
-// The columns 1 to 5, X and I, left to right.
-const Column kColumns[] = {
+// The columns 1 to 5, X and I, left to right; the top row holds a figure,
+// the bottom row its twin.
+const ButtonColumn<W> kColumns[] = {
     {&CM::DiagonalState1, &CM::DiagCust1, &CM::DiagCust1F, &W::CustDiagonal1Bttn, &W::DiagonalsCheckBox1,
-     &W::DiagonalsCheckBox1F, qvicon21diagonal1, 50},
+     &W::DiagonalsCheckBox1F, qvicon21diagonal1, "", 50},
     {&CM::DiagonalState2, &CM::DiagCust2, &CM::DiagCust2F, &W::CustDiagonal2Bttn, &W::DiagonalsCheckBox2,
-     &W::DiagonalsCheckBox2F, qvicon21diagonal2, 80},
+     &W::DiagonalsCheckBox2F, qvicon21diagonal2, "", 80},
     {&CM::DiagonalState3, &CM::DiagCust3, &CM::DiagCust3F, &W::CustDiagonal3Bttn, &W::DiagonalsCheckBox3,
-     &W::DiagonalsCheckBox3F, qvicon21diagonal3, 110},
+     &W::DiagonalsCheckBox3F, qvicon21diagonal3, "", 110},
     {&CM::DiagonalState4, &CM::DiagCust4, &CM::DiagCust4F, &W::CustDiagonal4Bttn, &W::DiagonalsCheckBox4,
-     &W::DiagonalsCheckBox4F, qvicon21diagonal4, 140},
+     &W::DiagonalsCheckBox4F, qvicon21diagonal4, "", 140},
     {&CM::DiagonalState5, &CM::DiagCust5, &CM::DiagCust5F, &W::CustDiagonal5Bttn, &W::DiagonalsCheckBox5,
-     &W::DiagonalsCheckBox5F, qvicon21diagonal5, 170},
+     &W::DiagonalsCheckBox5F, qvicon21diagonal5, "", 170},
     {&CM::DiagonalStateX, &CM::DiagCustX, &CM::DiagCustXF, &W::CustDiagonalXBttn, &W::DiagonalsCheckBoxX,
-     &W::DiagonalsCheckBoxXF, qvicon21diagonalX, 200},
+     &W::DiagonalsCheckBoxXF, qvicon21diagonalX, "", 200},
     {&CM::DiagonalStateI, &CM::DiagCustI, &CM::DiagCustIF, &W::CustDiagonalIBttn, &W::DiagonalsCheckBoxI,
-     &W::DiagonalsCheckBoxIF, qvicon21diagonalI, 230},
+     &W::DiagonalsCheckBoxIF, qvicon21diagonalI, "", 230},
 };
 
 // A column's DiagonalPairState: where each press leads and which of its two
@@ -66,20 +55,7 @@ constexpr int kBottomRow = 85;
 
 CustomDiagonalsWindow::CustomDiagonalsWindow()
     : SharedWindow(DialogDesign{QStringLiteral("Select Diagonals"), 284, 159}) {
-  // Built in the order of the keyboard focus: buttons, top row, bottom row.
-  for (int i = 0; i < std::ssize(kColumns); ++i) {
-    const Column& c = kColumns[i];
-    this->*c.button = AddIconButton(c.icon(), c.left, 15, QString(), [this, i] { CustDiagonalBttn_Action(i); });
-  }
-  for (const Column& c : kColumns) {
-    QCheckBox*& box = this->*c.top;
-    box = AddCheckBox(QString(), c.left + 6, kTopRow, 20, 20, false, [&box, &c] { FlagFromBox(box, *c.topFlag); });
-  }
-  for (const Column& c : kColumns) {
-    QCheckBox*& box = this->*c.bottom;
-    box = AddCheckBox(QString(), c.left + 6, kBottomRow, 20, 20, false,
-                      [&box, &c] { FlagFromBox(box, *c.bottomFlag); });
-  }
+  BuildButtonColumns(*this, kColumns, {15, kTopRow, kBottomRow, 6}, [this](int i) { CustDiagonalBttn_Action(i); });
   Label1 = dialogs::AddLabel(this, QStringLiteral("Left"), 18, kTopRow, 20, 20);
   Label2 = dialogs::AddLabel(this, QStringLiteral("Right"), 18, kBottomRow, 29, 20);
   DiagonalsButtonNone =
@@ -89,15 +65,7 @@ CustomDiagonalsWindow::CustomDiagonalsWindow()
   PushButton1 = AddHelpButton(24, 121, kHelpText, [this] { PushButton1_Action(); });
 }
 
-std::array<FlagBox, 14> CustomDiagonalsWindow::Figures() const {
-  std::array<FlagBox, 14> figures{};
-  std::size_t i = 0;
-  for (const Column& c : kColumns) {
-    figures[i++] = {c.topFlag, this->*c.top};
-    figures[i++] = {c.bottomFlag, this->*c.bottom};
-  }
-  return figures;
-}
+std::array<FlagBox, 14> CustomDiagonalsWindow::Figures() const { return ColumnFlagBoxes(*this, kColumns); }
 
 QCheckBox* CustomDiagonalsWindow::BoxOf(const CM::Integer* flag) const {
   for (const FlagBox& f : Figures())
@@ -106,14 +74,14 @@ QCheckBox* CustomDiagonalsWindow::BoxOf(const CM::Integer* flag) const {
 }
 
 void CustomDiagonalsWindow::CustDiagonalBttn_Action(int column) {
-  const Column& c = kColumns[column];
+  const ButtonColumn<W>& c = kColumns[column];
   for (const PairStep& step : kPairSteps) {
     if (*c.state != step.before) continue;
     *c.state = step.after;
-    *c.topFlag = step.top;
-    *c.bottomFlag = step.bottom;
-    (this->*c.top)->setChecked(step.top == 1);
-    (this->*c.bottom)->setChecked(step.bottom == 1);
+    *c.upperFlag = step.top;
+    *c.lowerFlag = step.bottom;
+    (this->*c.upperBox)->setChecked(step.top == 1);
+    (this->*c.lowerBox)->setChecked(step.bottom == 1);
     break;
   }
   // Also for a state outside the cycle, which changes nothing.

@@ -4,12 +4,12 @@
 #include "controlwindow/focuscontrolwindow.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
+#include "dialogs/selection/buttoncolumns.h"
 #include "overlay/myoverlay.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
-#include <iterator>
 
 namespace CM = ControlModule;
 
@@ -23,22 +23,9 @@ namespace {
 
 using W = CustomSpiralWindow;
 
-// One corner: its button heads a column with the corner's clockwise box over
-// its counter-clockwise box.
-struct Corner {
-  CM::Integer* state;
-  CM::Integer* clockwise;
-  CM::Integer* counterClockwise;
-  QToolButton* W::*button;
-  QCheckBox* W::*clockwiseBox;
-  QCheckBox* W::*counterClockwiseBox;
-  PicturePtr (*icon)();
-  const char* tooltip;
-  int left;
-};
-
-// UL, UR, LR, LL: in the argument order, each corner's clockwise spiral first.
-const Corner kCorners[] = {
+// The corners UL, UR, LR, LL in the argument order: each button heads its
+// corner's clockwise box over its counter-clockwise box.
+const ButtonColumn<W> kCorners[] = {
     {&CM::SpiralStateUL, &CM::SpiralCustULCW, &CM::SpiralCustULCCW, &W::CustSpiralULBttn, &W::SpiralCheckBoxULCW,
      &W::SpiralCheckBoxULCCW, qvicon21spiralul, "Upper left", 140},
     {&CM::SpiralStateUR, &CM::SpiralCustURCW, &CM::SpiralCustURCCW, &W::CustSpiralURBttn, &W::SpiralCheckBoxURCW,
@@ -85,24 +72,11 @@ constexpr Qt::Alignment kCaptionAlignment = Qt::AlignRight | Qt::AlignVCenter;
 CustomSpiralWindow::CustomSpiralWindow() : SharedWindow(DialogDesign{QStringLiteral("Select Spirals"), 292, 255}) {
   CustSpiralLabelCW1 = dialogs::AddLabel(this, QStringLiteral("Spiral Focal Point"), kCaptionLeft, 18, kCaptionWidth,
                                          20, kCaptionAlignment);
-  for (int i = 0; i < std::ssize(kCorners); ++i) {
-    const Corner& c = kCorners[i];
-    this->*c.button = AddIconButton(c.icon(), c.left, 15, QString::fromLatin1(c.tooltip),
-                                    [this, i] { CustSpiralBttn_Action(i); });
-  }
+  BuildButtonColumns(*this, kCorners, {15, 53, 85, 4}, [this](int i) { CustSpiralBttn_Action(i); });
   CustSpiralLabelCW = dialogs::AddLabel(this, QStringLiteral("Clockwise Rotation"), kCaptionLeft, 54, kCaptionWidth,
                                         20, kCaptionAlignment);
-  for (const Corner& c : kCorners) {
-    QCheckBox*& box = this->*c.clockwiseBox;
-    box = AddCheckBox(QString(), c.left + 4, 53, 20, 20, false, [&box, &c] { FlagFromBox(box, *c.clockwise); });
-  }
   CustSpiralLabelCCW = dialogs::AddLabel(this, QStringLiteral("Counter-Clockwise"), kCaptionLeft, 85, kCaptionWidth,
                                          20, kCaptionAlignment);
-  for (const Corner& c : kCorners) {
-    QCheckBox*& box = this->*c.counterClockwiseBox;
-    box = AddCheckBox(QString(), c.left + 4, 85, 20, 20, false,
-                      [&box, &c] { FlagFromBox(box, *c.counterClockwise); });
-  }
   SpiralCheckBoxArcs = AddCheckBox(QStringLiteral("Show spiraling arcs"), 38, 117, 227, 20, true,
                                    [this] { SpiralCheckBoxArcs_Action(); });
   SpiralCheckBoxRect = AddCheckBox(QStringLiteral("Show spiraling rectangles"), 38, 149, 227, 20, false,
@@ -116,15 +90,7 @@ CustomSpiralWindow::CustomSpiralWindow() : SharedWindow(DialogDesign{QStringLite
   SetDefaultButton(CustomSpiralOK);
 }
 
-std::array<FlagBox, 8> CustomSpiralWindow::Spirals() const {
-  std::array<FlagBox, 8> spirals{};
-  std::size_t i = 0;
-  for (const Corner& c : kCorners) {
-    spirals[i++] = {c.clockwise, this->*c.clockwiseBox};
-    spirals[i++] = {c.counterClockwise, this->*c.counterClockwiseBox};
-  }
-  return spirals;
-}
+std::array<FlagBox, 8> CustomSpiralWindow::Spirals() const { return ColumnFlagBoxes(*this, kCorners); }
 
 void CustomSpiralWindow::CustSpiralBttn_Action(int corner) {
   CM::Integer& state = *kCorners[corner].state;
