@@ -3,6 +3,8 @@
 #include "app/controlmodule.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace CM = ControlModule;
@@ -18,5 +20,8 @@ double AspectZazizValue(const QString& text) {
   };
   for (const auto& [name, value] : table)
     if (text.compare(name, Qt::CaseInsensitive) == 0) return value;
-  return static_cast<float>(numbers::Val(text));
+  // Held inside float's range: a wider number would not fit the 32-bit store.
+  const double typed = numbers::Val(text);
+  return static_cast<float>(std::clamp<double>(typed, std::numeric_limits<float>::lowest(),
+                                               std::numeric_limits<float>::max()));
 }

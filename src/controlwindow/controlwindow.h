@@ -112,8 +112,43 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void CWSnapCopyBttnAction2();
 
   // Menu items, found by name in this window's menu bar, and their handlers.
+  QAction* MenuItem(const QString& name) const;
   QAction* EditGridLock() const;
+  // Binds each handler to the item of its name; a name that no item carries
+  // binds nothing.
+  void AddMenuHandlers();
+  void Event_EnableMenuItems();
+  // Locks or unlocks the grid with the button's and the item's looks.
+  void SetGridLockAndItem(bool locked);
+  // Each returns whether the command was handled.
+  bool _AboutMenuItem_Action();
+  bool _HelpOnline_Action();
+  bool _HelpHomePage_Action();
+  bool _HelpQuickStart_Action();
+  bool _HelpInstructions_Action();
+  bool _FileQuit_Action();
+  bool _HelpFacebook_Action();
+  bool _HelpTwitter_Action();
+  bool _HelpYouTube_Action();
+  bool _HelpLearn_Action();
+  bool _EditCopyImage_Action();
+  bool _FileSaveImage_Action();
+  bool _EditDataWindow_Action();
   bool _EditGridLock_Action();
+  bool _EditOrientation_Action();
+  bool _EditAspectZaziz_Action();
+  bool _EditColor_Action();
+  bool _EditBorderSize_Action();
+  bool _EditTransparency_Action();
+  bool _EditGridType_Action();
+  bool _EditReset_Action();
+  bool _EditDiagonalType_Action();
+  bool _EditSpiralType_Action();
+  bool _EditOptions_Action();
+  bool _CWMinimize_Action();
+  bool _Reset_Action();
+  bool _ImagePrint_Action();
+  bool _EditScreenScaling_Action();
 
  protected:
   void enterEvent(QEnterEvent* event) override;

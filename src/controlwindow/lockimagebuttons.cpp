@@ -9,7 +9,6 @@
 #include "platform/keyboard.h"
 
 #include <QAction>
-#include <QMenuBar>
 
 namespace CM = ControlModule;
 
@@ -33,21 +32,22 @@ void ControlWindow::BindLockAndImageButtons() {
   CWGridLockBttn->MouseWheel = [this](int x, int y, int dx, int dy) { return CWGridLockBttn_MouseWheel(x, y, dx, dy); };
   CWSnapshotBttn->Action = [this](Qt::KeyboardModifiers m) { CWSnapshotBttn_Action(m); };
   CWCopyBttn->Action = [this](Qt::KeyboardModifiers m) { CWCopyBttn_Action(m); };
-  if (QAction* item = EditGridLock())
-    connect(item, &QAction::triggered, this, [this] { _EditGridLock_Action(); });
 }
 
 QAction* ControlWindow::EditGridLock() const {
-  return menuBar()->findChild<QAction*>(QStringLiteral("EditGridLock"));
+  return MenuItem(QStringLiteral("EditGridLock"));
+}
+
+void ControlWindow::SetGridLockAndItem(bool locked) {
+  if (QAction* item = EditGridLock()) {
+    Menu::SetItemIcon(item, LockIcon(locked));
+    item->setText(locked ? QStringLiteral("Unlock grid/enable mouse") : QStringLiteral("Lock grid/disable mouse"));
+  }
+  SetGridLock(*this, locked);
 }
 
 bool ControlWindow::_EditGridLock_Action() {
-  const bool lock = !CM::GridLockStatus;
-  if (QAction* item = EditGridLock()) {
-    Menu::SetItemIcon(item, LockIcon(lock));
-    item->setText(lock ? QStringLiteral("Unlock grid/enable mouse") : QStringLiteral("Lock grid/disable mouse"));
-  }
-  SetGridLock(*this, lock);
+  SetGridLockAndItem(!CM::GridLockStatus);
   return true;
 }
 

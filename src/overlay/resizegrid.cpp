@@ -16,7 +16,8 @@ MyOverlay::Integer Side(MyOverlay::Integer v) { return std::clamp<MyOverlay::Int
 }  // namespace
 
 void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
-  const Integer border = CM::Border;
+  // Any border a file or a field may hold stays far inside int64 here.
+  const Integer border = std::clamp<Integer>(CM::Border, -(Integer{1} << 40), Integer{1} << 40);
   // Sides are kept well inside int64 before anything is added to them.
   const Integer w = Side(std::clamp<Integer>(dw, -2 * kLargestSide, 2 * kLargestSide) + Width());
   Integer gridHeight = CM::GridHeight;
