@@ -9,10 +9,6 @@ void MyOverlay::Redraw() {
   if (!Pict() || !Mask()) return;
   pg = &Pict()->Surface();
   mg = &Mask()->Surface();
-  pg->ForeColor = GridColor;
-  mg->ForeColor = 0xFFFFFF;
-  pg->FillRect(0, 0, pg->Width(), pg->Height());
-  mg->FillRect(0, 0, mg->Width(), mg->Height());
   CM::OverlayWidth = mg->Width();
   CM::OverlayHeight = mg->Height();
   RedrawClear();
@@ -33,11 +29,16 @@ void MyOverlay::SetGridColor(Color c) {
   Update();
 }
 
+// The picture in the line colour and the mask white, where anything of it
+// can remain: RedrawAppBorder's background covers all but row 0 and column 0,
+// so clearing those is all a screen-sized redraw needs to pay for.
 void MyOverlay::RedrawClear() {
   mg->ForeColor = 0xFFFFFF;
   pg->ForeColor = GridColor;
-  pg->FillRect(0, 0, pg->Width(), pg->Height());
-  mg->FillRect(0, 0, mg->Width(), mg->Height());
+  for (Graphics* g : {pg, mg}) {
+    g->FillRect(0, 0, g->Width(), 1);
+    g->FillRect(0, 0, 1, g->Height());
+  }
 }
 
 void MyOverlay::RedrawAppBorder() {

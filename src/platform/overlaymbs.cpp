@@ -1,12 +1,14 @@
 #include "platform/overlaymbs.h"
 
-#include <QBitmap>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,32 +19,50 @@ int Coordinate(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -4 * kLargestSide, 4 * kLargestSide));
 }
 
-// Picture colour with alpha = 255 - the mask's grey, premultiplied.
-QImage Compose(const QImage& picture, const QImage& mask, QSize size) {
-  QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-  shown.fill(Qt::transparent);
+// One pass over picture and mask gives both what the window shows (the
+// picture's colour with alpha = 255 - the mask's grey, premultiplied) and
+// where it shows and takes clicks (the runs of non-white mask pixels).
+// Consecutive rows with the same runs share one band of rectangles, which is
+// what a grid's rows mostly are.
+void Compose(const QImage& picture, const QImage& mask, QImage& shown, QRegion& region) {
+  const QSize size = shown.size();
   const int w = std::min({size.width(), picture.width(), mask.width()});
   const int h = std::min({size.height(), picture.height(), mask.height()});
+  std::vector<QRect> rects;
+  std::vector<std::pair<int, int>> band, runs;
+  int bandTop = 0;
+  auto closeBand = [&](int y) {
+    for (const auto& [left, right] : band) rects.emplace_back(left, bandTop, right - left, y - bandTop);
+    band.swap(runs);
+    bandTop = y;
+  };
   for (int y = 0; y < h; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     const auto* msk = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y));
+    runs.clear();
+    int runStart = -1;
     for (int x = 0; x < w; ++x) {
-      const QRgb m = msk[x];
+      const QRgb m = msk[x] & 0xFFFFFFu;
+      if (m == 0xFFFFFFu) {
+        dst[x] = 0;
+        if (runStart >= 0) runs.emplace_back(runStart, x);
+        runStart = -1;
+        continue;
+      }
+      if (runStart < 0) runStart = x;
       const int alpha = 255 - (qRed(m) + qGreen(m) + qBlue(m)) / 3;
-      if (alpha == 0) continue;
       const QRgb c = src[x];
       dst[x] = alpha == 255 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), alpha));
     }
+    if (runStart >= 0) runs.emplace_back(runStart, w);
+    std::fill(dst + w, dst + size.width(), 0u);
+    if (runs != band) closeBand(y);
   }
-  return shown;
-}
-
-// Where the mask is not pure white: there the window shows and takes clicks.
-QRegion VisibleRegion(const QImage& mask, QSize size) {
-  const QImage clipped = mask.copy(0, 0, size.width(), size.height());
-  const QImage bits = clipped.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor);
-  return QRegion(QBitmap::fromImage(bits));
+  for (int y = h; y < size.height(); ++y) std::memset(shown.scanLine(y), 0, shown.bytesPerLine());
+  runs.clear();
+  closeBand(h);
+  region.setRects(rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace
@@ -109,8 +129,10 @@ OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 void OverlayMBS::Update() {
   if (!widget_ || !pict_ || !mask_) return;
   const QSize size = widget_->size();
-  shown_ = Compose(pict_->Image(), mask_->Image(), size);
-  QRegion region = VisibleRegion(mask_->Image(), size);
+  // The shown image is painted over in full, so its memory is reused.
+  if (shown_.size() != size) shown_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  QRegion region;
+  Compose(pict_->Image(), mask_->Image(), shown_, region);
   // An empty region would mean "no mask" to Qt, showing the whole window.
   if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
   widget_->setMask(region);

@@ -21,27 +21,32 @@ QFont TextFont(double size) {
 
 }  // namespace
 
-void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+Graphics::Raster Graphics::Pixels() {
+  return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+}
+
+void Graphics::Fill(const Raster& r, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, QRgb value) {
   const std::int64_t left = std::max<std::int64_t>(x, 0);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
-  const std::int64_t right = std::min<std::int64_t>(x + w, image_.width());
-  const std::int64_t bottom = std::min<std::int64_t>(y + h, image_.height());
+  const std::int64_t right = std::min<std::int64_t>(x + w, r.width);
+  const std::int64_t bottom = std::min<std::int64_t>(y + h, r.height);
   if (left >= right || top >= bottom) return;
-  const QRgb value = Opaque(ForeColor);
-  for (std::int64_t row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
-    std::fill(line + left, line + right, value);
-  }
+  for (std::int64_t row = top; row < bottom; ++row) std::fill(r.Row(row) + left, r.Row(row) + right, value);
+}
+
+void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+  Fill(Pixels(), x, y, w, h, Opaque(ForeColor));
 }
 
 void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
   const QRgb value = Opaque(ForeColor);
+  const Raster raster = Pixels();
 
   // Straight lines are the common case (every grid line): fill them at once.
   if (x1 == x2 || y1 == y2) {
-    FillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph);
+    Fill(raster, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph, value);
     return;
   }
 
@@ -54,7 +59,7 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
   std::int64_t x = x1;
   std::int64_t y = y1;
   for (;;) {
-    PaintPoint(x, y, pw, ph, value);
+    PaintPoint(raster, x, y, pw, ph, value);
     if (x == x2 && y == y2) break;
     const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
@@ -72,16 +77,16 @@ void Graphics::DrawArc(double cx, double cy, double rx, double ry, double start,
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
   const QRgb value = Opaque(ForeColor);
-  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) PaintPoint(p.x(), p.y(), pw, ph, value);
+  const Raster raster = Pixels();
+  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) PaintPoint(raster, p.x(), p.y(), pw, ph, value);
 }
 
-void Graphics::PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight,
-                          QRgb value) {
+void Graphics::PaintPoint(const Raster& r, std::int64_t x, std::int64_t y, std::int64_t penWidth,
+                          std::int64_t penHeight, QRgb value) {
   if (penWidth == 1 && penHeight == 1) {
-    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-      reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)))[x] = value;
+    if (x >= 0 && y >= 0 && x < r.width && y < r.height) r.Row(y)[x] = value;
   } else {
-    FillRect(x, y, penWidth, penHeight);
+    Fill(r, x, y, penWidth, penHeight, value);
   }
 }
 

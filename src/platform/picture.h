@@ -46,8 +46,19 @@ class Graphics {
   double StringWidth(const QString& text) const;
 
  private:
+  // Direct access to the pixels for one drawing call: taken once per call,
+  // since every QImage::scanLine would check for sharing again.
+  struct Raster {
+    uchar* bits;
+    qsizetype stride;
+    std::int64_t width, height;
+    QRgb* Row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+  };
+  Raster Pixels();
+  void Fill(const Raster& raster, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, QRgb value);
   // Paints the pen-sized block of one point of a line or arc, clipped.
-  void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight, QRgb value);
+  void PaintPoint(const Raster& raster, std::int64_t x, std::int64_t y, std::int64_t penWidth,
+                  std::int64_t penHeight, QRgb value);
 
   QImage& image_;
 };
