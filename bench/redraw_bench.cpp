@@ -23,7 +23,7 @@ std::unique_ptr<MyOverlay> FactoryOverlay(std::int64_t w, std::int64_t h) {
   auto overlay = std::make_unique<MyOverlay>(0, 0, w, h, false, true);
   overlay->GridColor = 0xFF0000;
   overlay->SetPict(Picture::Make(w, h));
-  overlay->SetMask(Picture::Make(w, h));
+  overlay->SetMask(Picture::MakeMask(w, h));
   CM::o = overlay.get();
   return overlay;
 }

@@ -50,7 +50,7 @@ void QuorvandeDidaroZaziz::Event_Open() {
   MyOverlay& o = *CM::o;
   o.hasShadow = false;
   const PicturePtr picture = Picture::Make(o.Width(), o.Height());
-  const PicturePtr mask = Picture::Make(o.Width(), o.Height());
+  const PicturePtr mask = Picture::MakeMask(o.Width(), o.Height());
   o.AutoCaptureMouse = true;
   o.GridColor = 0xFF0000;
   o.WinIsTopMost = true;

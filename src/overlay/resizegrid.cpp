@@ -32,8 +32,9 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   h = Side(h);
 
   // Both surfaces or neither: a failed allocation leaves the previous state.
-  PicturePtr picture = Picture::Make(w, h);
-  PicturePtr mask = picture ? Picture::Make(w, h) : nullptr;
+  // The redraw below paints every pixel of both.
+  PicturePtr picture = Picture::Make(w, h, Picture::Start::Unpainted);
+  PicturePtr mask = picture ? Picture::MakeMask(w, h, Picture::Start::Unpainted) : nullptr;
   if (!picture || !mask) return;
   CM::GridHeight = gridHeight;
   CM::p = picture;

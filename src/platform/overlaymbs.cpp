@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -19,15 +20,60 @@ int Coordinate(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -4 * kLargestSide, 4 * kLargestSide));
 }
 
-// One pass over picture and mask gives both what the window shows (the
-// picture's colour with alpha = 255 - the mask's grey, premultiplied) and
-// where it shows and takes clicks (the runs of non-white mask pixels).
-// Consecutive rows with the same runs share one band of rectangles, which is
-// what a grid's rows mostly are.
-void Compose(const QImage& picture, const QImage& mask, QImage& shown, QRegion& region) {
+// The grey of a mask pixel: one byte, or the mean of a 32-bit colour's
+// channels. Only pure white reaches 255.
+struct GreyMask {
+  const uchar* line;
+  int operator()(int x) const { return line[x]; }
+  // The first pixel from x on that is not white; a mask is mostly white, so
+  // it is read eight pixels at a time.
+  int SkipWhite(int x, int w) const {
+    for (; x + 8 <= w; x += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, line + x, sizeof eight);
+      if (eight != ~std::uint64_t{0}) break;
+    }
+    while (x < w && line[x] == 255) ++x;
+    return x;
+  }
+};
+struct ColourMask {
+  const QRgb* line;
+  int operator()(int x) const { return (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3; }
+  int SkipWhite(int x, int w) const {
+    while (x < w && (line[x] & 0xFFFFFFu) == 0xFFFFFFu) ++x;
+    return x;
+  }
+};
+
+// One row: where the mask is not white, the picture's colour with alpha =
+// 255 - the mask's grey, premultiplied, and the runs of those pixels. White
+// pixels are left as they are: the caller keeps them transparent.
+template <class Mask>
+void ComposeRow(const QRgb* src, Mask mask, QRgb* dst, int w, std::vector<std::pair<int, int>>& runs) {
+  int x = mask.SkipWhite(0, w);
+  while (x < w) {
+    const int runStart = x;
+    for (; x < w; ++x) {
+      const int g = mask(x);
+      if (g == 255) break;
+      const QRgb c = src[x];
+      dst[x] = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
+    }
+    runs.emplace_back(runStart, x);
+    x = mask.SkipWhite(x, w);
+  }
+}
+
+// One pass over the mask gives both what the window shows and where it shows
+// and takes clicks. Consecutive rows with the same runs share one band of
+// rectangles, which is what a grid's rows mostly are. Pixels outside the
+// rectangles must already be transparent in shown.
+std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QImage& shown) {
   const QSize size = shown.size();
   const int w = std::min({size.width(), picture.width(), mask.width()});
   const int h = std::min({size.height(), picture.height(), mask.height()});
+  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
   std::vector<QRect> rects;
   std::vector<std::pair<int, int>> band, runs;
   int bandTop = 0;
@@ -38,31 +84,28 @@ void Compose(const QImage& picture, const QImage& mask, QImage& shown, QRegion& 
   };
   for (int y = 0; y < h; ++y) {
     const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-    const auto* msk = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
     auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y));
     runs.clear();
-    int runStart = -1;
-    for (int x = 0; x < w; ++x) {
-      const QRgb m = msk[x] & 0xFFFFFFu;
-      if (m == 0xFFFFFFu) {
-        dst[x] = 0;
-        if (runStart >= 0) runs.emplace_back(runStart, x);
-        runStart = -1;
-        continue;
-      }
-      if (runStart < 0) runStart = x;
-      const int alpha = 255 - (qRed(m) + qGreen(m) + qBlue(m)) / 3;
-      const QRgb c = src[x];
-      dst[x] = alpha == 255 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), alpha));
-    }
-    if (runStart >= 0) runs.emplace_back(runStart, w);
-    std::fill(dst + w, dst + size.width(), 0u);
+    if (greyMask)
+      ComposeRow(src, GreyMask{mask.constScanLine(y)}, dst, w, runs);
+    else
+      ComposeRow(src, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))}, dst, w, runs);
     if (runs != band) closeBand(y);
   }
-  for (int y = h; y < size.height(); ++y) std::memset(shown.scanLine(y), 0, shown.bytesPerLine());
   runs.clear();
   closeBand(h);
-  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return rects;
+}
+
+void ClearRects(QImage& image, const std::vector<QRect>& rects) {
+  const QRect inside = image.rect();
+  for (const QRect& shape : rects) {
+    const QRect r = shape & inside;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      std::fill(line + r.left(), line + r.right() + 1, 0u);
+    }
+  }
 }
 
 }  // namespace
@@ -129,10 +172,23 @@ OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 void OverlayMBS::Update() {
   if (!widget_ || !pict_ || !mask_) return;
   const QSize size = widget_->size();
-  // The shown image is painted over in full, so its memory is reused.
-  if (shown_.size() != size) shown_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+  // Only what showed last time needs clearing: everything outside the
+  // window's last shape is transparent already. The memory is kept with a
+  // fixed row length across resizes, so a resize step clears no more than a
+  // redraw does; it is replaced only when the window outgrows it.
+  if (size.width() > shownStride_ || size.height() > shownRows_) {
+    shownStride_ = std::max(size.width(), shownStride_);
+    shownRows_ = std::max(size.height(), shownRows_);
+    shownMemory_.assign(static_cast<std::size_t>(shownStride_) * static_cast<std::size_t>(shownRows_), 0u);
+    shownRects_.clear();
+  }
+  if (shown_.size() != size)
+    shown_ = QImage(reinterpret_cast<uchar*>(shownMemory_.data()), size.width(), size.height(),
+                    qsizetype{shownStride_} * 4, QImage::Format_ARGB32_Premultiplied);
+  ClearRects(shown_, shownRects_);
+  shownRects_ = Compose(pict_->Image(), mask_->Image(), shown_);
   QRegion region;
-  Compose(pict_->Image(), mask_->Image(), shown_, region);
+  region.setRects(shownRects_.data(), static_cast<int>(shownRects_.size()));
   // An empty region would mean "no mask" to Qt, showing the whole window.
   if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
   widget_->setMask(region);

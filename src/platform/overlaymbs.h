@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class OverlayMBS {
  public:
@@ -77,7 +78,11 @@ class OverlayMBS {
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
-  QImage shown_;
+  QImage shown_;                    // a view of shownMemory_
+  std::vector<QRgb> shownMemory_;
+  int shownStride_ = 0;             // pixels a row
+  int shownRows_ = 0;
+  std::vector<QRect> shownRects_;  // the window's shape as last shown
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -21,32 +22,54 @@ QFont TextFont(double size) {
 
 }  // namespace
 
+namespace {
+// The grey a colour takes on a mask: the mean of its channels, the same
+// measure the window uses to turn a mask value into transparency.
+uchar Grey(QRgb c) { return static_cast<uchar>((qRed(c) + qGreen(c) + qBlue(c)) / 3); }
+}  // namespace
+
 Graphics::Raster Graphics::Pixels() {
-  return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
+  const bool grey = image_.format() == QImage::Format_Grayscale8;
+  const QRgb colour = Opaque(ForeColor);
+  return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height(), grey, grey ? Grey(colour) : colour};
 }
 
-void Graphics::Fill(const Raster& r, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, QRgb value) {
+void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
   const std::int64_t left = std::max<std::int64_t>(x, 0);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
-  const std::int64_t right = std::min<std::int64_t>(x + w, r.width);
-  const std::int64_t bottom = std::min<std::int64_t>(y + h, r.height);
+  const std::int64_t right = std::min<std::int64_t>(x + w, width);
+  const std::int64_t bottom = std::min<std::int64_t>(y + h, height);
   if (left >= right || top >= bottom) return;
-  for (std::int64_t row = top; row < bottom; ++row) std::fill(r.Row(row) + left, r.Row(row) + right, value);
+  for (std::int64_t row = top; row < bottom; ++row) {
+    uchar* line = bits + row * stride;
+    if (grey)
+      std::memset(line + left, static_cast<int>(value), static_cast<std::size_t>(right - left));
+    else
+      std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right, value);
+  }
 }
 
-void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
-  Fill(Pixels(), x, y, w, h, Opaque(ForeColor));
+void Graphics::Raster::PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth,
+                                  std::int64_t penHeight) const {
+  if (penWidth != 1 || penHeight != 1) return Fill(x, y, penWidth, penHeight);
+  if (x < 0 || y < 0 || x >= width || y >= height) return;
+  uchar* line = bits + y * stride;
+  if (grey)
+    line[x] = static_cast<uchar>(value);
+  else
+    reinterpret_cast<QRgb*>(line)[x] = value;
 }
+
+void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) { Pixels().Fill(x, y, w, h); }
 
 void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
-  const QRgb value = Opaque(ForeColor);
   const Raster raster = Pixels();
 
   // Straight lines are the common case (every grid line): fill them at once.
   if (x1 == x2 || y1 == y2) {
-    Fill(raster, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph, value);
+    raster.Fill(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + pw, std::abs(y2 - y1) + ph);
     return;
   }
 
@@ -59,7 +82,7 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
   std::int64_t x = x1;
   std::int64_t y = y1;
   for (;;) {
-    PaintPoint(raster, x, y, pw, ph, value);
+    raster.PaintPoint(x, y, pw, ph);
     if (x == x2 && y == y2) break;
     const std::int64_t e2 = 2 * err;
     if (e2 >= dy) {
@@ -76,35 +99,38 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
 void Graphics::DrawArc(double cx, double cy, double rx, double ry, double start, double sweep) {
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
-  const QRgb value = Opaque(ForeColor);
   const Raster raster = Pixels();
-  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) PaintPoint(raster, p.x(), p.y(), pw, ph, value);
+  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) raster.PaintPoint(p.x(), p.y(), pw, ph);
 }
 
-void Graphics::PaintPoint(const Raster& r, std::int64_t x, std::int64_t y, std::int64_t penWidth,
-                          std::int64_t penHeight, QRgb value) {
-  if (penWidth == 1 && penHeight == 1) {
-    if (x >= 0 && y >= 0 && x < r.width && y < r.height) r.Row(y)[x] = value;
-  } else {
-    Fill(r, x, y, penWidth, penHeight, value);
-  }
-}
-
+// The text is painted into a copy of the few pixels it covers and copied
+// back: a painter opened on a screen-sized picture costs more than all the
+// guides together. Whole-pixel offsets keep the glyphs exactly as they are.
 void Graphics::DrawString(const QString& text, double x, double y) {
-  QPainter painter(&image_);
-  painter.setFont(TextFont(TextSize));
-  painter.setPen(QColor::fromRgb(Opaque(ForeColor)));
-  painter.drawText(QPointF(x, y), text);
+  const QFont font = TextFont(TextSize);
+  const QRectF bounds = QFontMetricsF(font).boundingRect(text).translated(x, y);
+  const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2) & image_.rect();
+  if (area.isEmpty()) return;
+  QImage part = image_.copy(area);
+  {
+    QPainter painter(&part);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(Opaque(ForeColor)));
+    painter.drawText(QPointF(x - area.x(), y - area.y()), text);
+  }
+  const qsizetype rowBytes = qsizetype{area.width()} * image_.depth() / 8;
+  const qsizetype offset = qsizetype{area.x()} * image_.depth() / 8;
+  for (int row = 0; row < area.height(); ++row)
+    std::memcpy(image_.scanLine(area.y() + row) + offset, part.constScanLine(row), static_cast<std::size_t>(rowBytes));
 }
 
 double Graphics::StringWidth(const QString& text) const {
   return QFontMetricsF(TextFont(TextSize)).horizontalAdvance(text);
 }
 
-Picture::Picture(std::int64_t w, std::int64_t h)
-    : image_(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)),
-             QImage::Format_RGB32) {
-  image_.fill(Qt::white);
+Picture::Picture(std::int64_t w, std::int64_t h, QImage::Format format, Start start)
+    : image_(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)), format) {
+  if (start == Start::White) image_.fill(Qt::white);
 }
 
 // Icons keep their transparency for the buttons and menus that show them.
@@ -117,13 +143,22 @@ PicturePtr Picture::Load(const QString& path) {
   return std::make_shared<Picture>(std::move(image));
 }
 
-PicturePtr Picture::Make(std::int64_t w, std::int64_t h) {
+namespace {
+PicturePtr MakeOfFormat(std::int64_t w, std::int64_t h, QImage::Format format, Picture::Start start) {
   constexpr std::int64_t kLargest = 16384;
-  w = std::clamp<std::int64_t>(w, 1, kLargest);
-  h = std::clamp<std::int64_t>(h, 1, kLargest);
-  auto picture = std::make_shared<Picture>(w, h);
-  if (picture->image_.isNull()) return nullptr;
+  auto picture =
+      std::make_shared<Picture>(std::clamp<std::int64_t>(w, 1, kLargest), std::clamp<std::int64_t>(h, 1, kLargest), format, start);
+  if (picture->Image().isNull()) return nullptr;
   return picture;
+}
+}  // namespace
+
+PicturePtr Picture::Make(std::int64_t w, std::int64_t h, Start start) {
+  return MakeOfFormat(w, h, QImage::Format_RGB32, start);
+}
+
+PicturePtr Picture::MakeMask(std::int64_t w, std::int64_t h, Start start) {
+  return MakeOfFormat(w, h, QImage::Format_Grayscale8, start);
 }
 
 Color Picture::Pixel(std::int64_t x, std::int64_t y) const {

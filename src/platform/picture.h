@@ -46,27 +46,33 @@ class Graphics {
   double StringWidth(const QString& text) const;
 
  private:
-  // Direct access to the pixels for one drawing call: taken once per call,
-  // since every QImage::scanLine would check for sharing again.
+  // Taken once per drawing call, since every QImage::scanLine would check
+  // for sharing again.
   struct Raster {
     uchar* bits;
     qsizetype stride;
     std::int64_t width, height;
-    QRgb* Row(std::int64_t y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+    bool grey;   // one byte a pixel (a mask) instead of four
+    QRgb value;  // the colour, or in its lowest byte the grey
+    void Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
+    // The pen-sized block of one point of a line or arc, clipped.
+    void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight) const;
   };
+  // Direct pixel access with the current colour for one drawing call.
   Raster Pixels();
-  void Fill(const Raster& raster, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, QRgb value);
-  // Paints the pen-sized block of one point of a line or arc, clipped.
-  void PaintPoint(const Raster& raster, std::int64_t x, std::int64_t y, std::int64_t penWidth,
-                  std::int64_t penHeight, QRgb value);
 
   QImage& image_;
 };
 
 class Picture {
  public:
-  // A new picture of w x h (each at least 1), filled white.
-  Picture(std::int64_t w, std::int64_t h);
+  // What a new picture starts as: white, or whatever its memory held, for a
+  // caller that paints every pixel at once anyway.
+  enum class Start { White, Unpainted };
+
+  // A new picture of w x h (each at least 1). A mask holds only greys, one
+  // byte a pixel: a quarter of the memory to paint and show.
+  Picture(std::int64_t w, std::int64_t h, QImage::Format format = QImage::Format_RGB32, Start start = Start::White);
   explicit Picture(QImage image);
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -74,7 +80,9 @@ class Picture {
   // None when the file is missing or unreadable.
   static PicturePtr Load(const QString& path);
   // None when a surface of that size cannot be allocated.
-  static PicturePtr Make(std::int64_t w, std::int64_t h);
+  static PicturePtr Make(std::int64_t w, std::int64_t h, Start start = Start::White);
+  // A mask: greys only, white where the window is invisible.
+  static PicturePtr MakeMask(std::int64_t w, std::int64_t h, Start start = Start::White);
 
   std::int64_t Width() const { return image_.width(); }
   std::int64_t Height() const { return image_.height(); }

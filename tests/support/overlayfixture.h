@@ -40,7 +40,7 @@ class OverlayFixture : public ::testing::Test {
     overlay = std::make_unique<MyOverlay>(100, 100, w, h, false, true);
     overlay->GridColor = kLine;
     overlay->SetPict(Picture::Make(w, h));
-    overlay->SetMask(Picture::Make(w, h));
+    overlay->SetMask(Picture::MakeMask(w, h));
     CM::o = overlay.get();
   }
 
