@@ -24,6 +24,10 @@ void InitGlobals();
 // Makes the system's arrow cursor the current one.
 void MouseCursorStandard();
 
+// The factory reset of every guide, the overlay and the control window's
+// hidden controls; it closes the windows that show or edit them.
+void ResetAllSub();
+
 // Refreshes the border dialog's size figures (and the data-scaling dialog's
 // fields when that one is shown).
 void BorderGridAreaCalc();

@@ -85,6 +85,7 @@ void ControlWindow::CreateControls() {
   BindFrameButtons();
   BindAppearanceButtons();
   BindLockAndImageButtons();
+  AddMenuHandlers();
 }
 
 void ControlWindow::Event_Open() {

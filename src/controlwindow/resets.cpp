@@ -1,0 +1,131 @@
+// The two resets: "Reset to Default Settings" puts the guides, the overlay
+// and the hidden controls back to their factory state; "Reset all selections"
+// does the same and also restores the handle shade, the background and the
+// line count. Both close the windows that show or edit the guides.
+
+#include "app/controlmodule.h"
+#include "app/factorygridsettings.h"
+#include "controlwindow/colorswatch.h"
+#include "controlwindow/controlwindow.h"
+#include "dialogs/dialogcontrols.h"
+#include "dialogs/frame/customaspectwindow.h"
+#include "dialogs/frame/customborderwindow.h"
+#include "dialogs/frame/customdatascalingwindow.h"
+#include "dialogs/frame/customtransparencywindow.h"
+#include "dialogs/selection/customdiagonalswindow.h"
+#include "dialogs/selection/customgridwindow.h"
+#include "dialogs/selection/customspiralwindow.h"
+#include "menus/aboutbox.h"
+#include "menus/instructionwindow.h"
+#include "overlay/myoverlay.h"
+
+#include <QCheckBox>
+
+namespace CM = ControlModule;
+namespace Factory = FactoryGridSettings;
+
+namespace {
+
+// The live window, or one built for the reset to act on: its opening runs,
+// but it does not flash up only to be closed again.
+template <class Window>
+Window* Built() {
+  if (!Window::Exists()) Window::Hide();
+  return Window::Instance();
+}
+
+template <class Window>
+void CloseWindow() {
+  Built<Window>()->close();
+}
+
+template <class Window>
+void HideWindow() {
+  Built<Window>()->hide();
+}
+
+}  // namespace
+
+void ControlModule::ResetAllSub() { ControlWindow::Instance()->FactoryReset(false); }
+
+bool ControlWindow::_EditReset_Action() {
+  FactoryReset(true);
+  return false;
+}
+
+void ControlWindow::FactoryReset(bool selectionsOnly) {
+  MyOverlay& o = *CM::o;
+  o.SetAlpha(0);
+  // The overlay's corner goes where the grid's corner was.
+  o.SetTop(o.Top() + CM::Border);
+  o.SetLeft(o.Left() + CM::Border);
+
+  CM::DataXYPoints = Factory::DataXYPoints;
+  CM::Aspect = Factory::Aspect;
+  CM::Border = Factory::Border;
+  CM::Brush = Factory::Brush;
+  CM::GridColor = Factory::GridColor;
+  CM::GridWidth = Factory::GridWidth;
+  CM::GridHeight = Factory::GridHeight;
+  CM::GridXYOrigin = Factory::GridXYOrigin;
+  o.Handle = Factory::OverlayHandle;
+  o.Resize(Factory::GridWidth, Factory::GridHeight);
+  CM::Orientation = Factory::Orientation;
+  CM::Varid = Factory::Varid;
+
+  CWAspect.SetText(QString::fromLatin1(Factory::AspectText));
+  CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
+  CWOrientation.SetText(QString::fromLatin1(Factory::OrientationText));
+  CWTransparency.SetValue(Factory::Transparency);
+  CWColor->update();
+  CM::Border = Factory::Border;
+  CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
+  CM::OverlayWidth = Factory::GridWidth;
+  CM::OverlayHeight = Factory::GridHeight;
+  o.GridCenter();
+  CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
+  show();
+
+  CustomSpiralWindow* spirals = Built<CustomSpiralWindow>();
+  spirals->SpiralCheckBoxArcs->setChecked(true);
+  spirals->SpiralCheckBoxRect->setChecked(false);
+  if (selectionsOnly) {
+    CM::GridColorHandle = 0xDDDDDD;
+    CM::GridColorBG = 0xFFFFFF;
+  }
+  spirals->SpiralCheckBoxFocal->setChecked(false);
+  CM::GridCustomLeft = 1;
+  CM::GridCustomRight = 1;
+  CM::GridCustomTop = 1;
+  CM::GridCustomBottom = 1;
+  CM::GridCustomCenter = 0;
+  if (selectionsOnly) CM::LineCount = 1;
+  CM::SpiralReset();
+  CM::DiagonalsReset();
+  CM::CustomGridCheckBoxUpdate();
+
+  SetGridLockAndItem(false);
+  o.SetGridColor(CM::GridColor);
+  CM::DataXYPoints = false;
+  o.Show();
+  o.Redraw();
+  CM::DataXYPoints = false;
+
+  CloseWindow<AboutBox>();
+  CloseWindow<InstructionWindow>();
+  CloseWindow<CustomAspectWindow>();
+  HideWindow<CustomBorderWindow>();
+  CloseWindow<CustomGridWindow>();
+  CloseWindow<CustomSpiralWindow>();
+  CloseWindow<CustomDiagonalsWindow>();
+  HideWindow<CustomDataScalingWindow>();
+  CloseWindow<CustomTransparencyWindow>();
+
+  HideWindow<CustomBorderWindow>();
+  if (!selectionsOnly) {
+    o.GridCenter();
+    o.ResizeGrid(0, 0);
+  }
+  o.SetAlpha(Factory::OverlayAlpha);
+  dialogs::TakeFocus(this);
+}

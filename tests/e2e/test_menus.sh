@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Menu shortcuts typed into the control window: Ctrl+L locks the grid (its
+# handle frame vanishes and clicks pass through), Ctrl+O turns the overlay to
+# portrait about its top-left corner, and Ctrl+Q ends the program with exit
+# code 0 while a dialog is open.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+# A blue window below the overlay's area, started first so it lies beneath.
+start_click_target 700 200 600 500
+start_program
+sleep 2
+
+# 1920x1080: the overlay at 798,248, 324x200.
+L=798; T=248
+find_control_window
+blue=0000FF; red=FF0000
+
+type_into_control() {
+  xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
+  xdotool key --window "$control" "$@"
+}
+
+screenshot 0.3
+band=$(pixel $((L + 60)) $((T + 10)))
+[ "$band" != $blue ] || fail "no handle band before the lock"
+
+type_into_control ctrl+l
+screenshot 0.8
+expect_pixel $((L + 60)) $((T + 10)) $blue "the locked grid's handle band is gone"
+expect_pixel $((L + 123)) $((T + 100)) $red "the locked grid's golden line"
+xdotool mousemove $((L + 60)) $((T + 10)) click 1
+sleep 0.5
+grep -q "click $((L + 60)) $((T + 10))" "$WORK/clicks.log" || fail "a click on the locked grid did not pass through"
+
+type_into_control ctrl+o
+screenshot 0.8
+# 200 wide and 324 tall now, its top-left corner where it was.
+expect_pixel $L $((T + 300)) $red "the portrait grid's left edge"
+expect_pixel $((L + 199)) $((T + 300)) $red "the portrait grid's right edge"
+expect_pixel $((L + 100)) $((T + 323)) $red "the portrait grid's bottom edge"
+expect_pixel $((L + 250)) $((T + 100)) $blue "nothing beyond the portrait grid's right edge"
+expect_pixel $((L + 76)) $((T + 250)) $red "the portrait grid's left golden line"
+
+# Quit with a dialog open: the program ends, with exit code 0.
+type_into_control ctrl+g
+wait_window "Select Grid Lines" >/dev/null
+type_into_control ctrl+q
+for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after Ctrl+Q"
+wait "$PROGRAM_PID" && status=0 || status=$?
+[ "$status" = 0 ] || fail "exit code $status"
+echo "menus: ok"
