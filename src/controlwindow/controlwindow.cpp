@@ -100,13 +100,7 @@ void ControlWindow::Event_Open() {
   CM::CWIsOpening = true;
 
   MyOverlay& o = *CM::o;
-  CM::Aspect = Factory::Aspect;
-  CM::Border = Factory::Border;
-  CM::Brush = Factory::Brush;
-  CM::GridColor = Factory::GridColor;
-  CM::GridWidth = Factory::GridWidth;
-  CM::GridHeight = Factory::GridHeight;
-  CM::GridXYOrigin = Factory::GridXYOrigin;
+  ApplyFactoryGrid();
   o.Handle = Factory::OverlayHandle;
   o.SetAlpha(Factory::OverlayAlpha);
   CM::Orientation = Factory::Orientation;
@@ -114,10 +108,7 @@ void ControlWindow::Event_Open() {
   CM::OverlayHeight = Factory::GridHeight;
   CM::Varid = Factory::Varid;
 
-  CWAspect.SetText(QString::fromLatin1(Factory::AspectText));
-  CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
-  CWOrientation.SetText(QString::fromLatin1(Factory::OrientationText));
-  CWTransparency.SetValue(Factory::Transparency);
+  WriteFactoryControls();
   CWSaveLast.SetValue(0);
 
   CM::Border = Factory::Border;
@@ -129,12 +120,12 @@ void ControlWindow::Event_Open() {
 
   o.GridCenter();
   setVisible(true);
-  CustomAspectWindow::Instance()->hide();
-  CustomDiagonalsWindow::Instance()->hide();
-  CustomSpiralWindow::Instance()->hide();
-  CustomOptionsWindow::Instance()->hide();
-  CustomBorderWindow::Instance()->hide();
-  CustomDataScalingWindow::Instance()->hide();
+  CustomAspectWindow::Hide();
+  CustomDiagonalsWindow::Hide();
+  CustomSpiralWindow::Hide();
+  CustomOptionsWindow::Hide();
+  CustomBorderWindow::Hide();
+  CustomDataScalingWindow::Hide();
   CM::DataXYPoints = false;
   show();
   activateWindow();
