@@ -28,6 +28,21 @@ void MouseCursorStandard();
 // hidden controls; it closes the windows that show or edit them.
 void ResetAllSub();
 
+// Settings files. The writer and the reader of the file FileActive names:
+// a failure shows a message naming the file and changes nothing; the writer
+// tells whether the file was written.
+bool SaveSubSharedCode();
+void OpenSubSharedCode();
+// Saves to a file the user chooses, opens one, or saves the default file in
+// the program's settings folder. No menu item runs them.
+void SaveSettingsSub();
+void OpenSettingsSub();
+void SaveDefaultSub();
+
+// Keeps the control window above all other windows while OnTop holds, or
+// returns it among them, with the options dialog's caption to match.
+void AlwaysOnTop();
+
 // Refreshes the border dialog's size figures (and the data-scaling dialog's
 // fields when that one is shown).
 void BorderGridAreaCalc();

@@ -153,6 +153,11 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   bool _Reset_Action();
   bool _ImagePrint_Action();
   bool _EditScreenScaling_Action();
+  // The settings-file commands: no menu item carries their names.
+  bool _SettingsSave_Action();
+  bool _SettingsOpen_Action();
+  bool _DefaultSave_Action();
+  bool _DefaultDelete_Action();
 
  protected:
   void enterEvent(QEnterEvent* event) override;
@@ -170,7 +175,15 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void BindLockAndImageButtons();
   // Focus to the window itself, away from any of its controls.
   void FocusSelf();
+  // The factory aspect, border, pen, colour, grid size and origin; and the
+  // factory texts and value of the hidden controls, whose handlers apply
+  // them. The opening and both resets use them, each in its own order.
+  void ApplyFactoryGrid();
+  void WriteFactoryControls();
 };
 
 // The overlay's opacity as the transparency control holds it.
 double TransparencyAlpha();
+// Exchanges the grid's width and height when its shape contradicts
+// ControlModule::Orientation (a square grid stays), then rebuilds the overlay.
+void TurnGridToOrientation();

@@ -26,23 +26,27 @@ void ControlWindow::CWAspect_TextChanged() {
   CM::o->RedrawGrid();
 }
 
-void ControlWindow::CWOrientation_TextChanged() {
+void TurnGridToOrientation() {
   MyOverlay& o = *CM::o;
+  auto turn = [&o] {
+    const MyOverlay::Integer w = CM::GridWidth;
+    const MyOverlay::Integer h = CM::GridHeight;
+    CM::GridWidth = h;
+    CM::GridHeight = w;
+    o.ResizeGrid(h - w, w - h);
+  };
+  if (CM::Orientation == 0 && CM::GridWidth < CM::GridHeight) turn();
+  if (CM::Orientation == 1 && CM::GridHeight < CM::GridWidth) turn();
+  o.ResizeGrid(0, 0);
+}
+
+void ControlWindow::CWOrientation_TextChanged() {
   CM::Orientation = CWOrientation.Text().compare(CM::WordPortrait, Qt::CaseInsensitive) == 0 ? 1 : 0;
   {
     OverlayFade fade;
-    auto turn = [&o] {
-      const MyOverlay::Integer w = CM::GridWidth;
-      const MyOverlay::Integer h = CM::GridHeight;
-      CM::GridWidth = h;
-      CM::GridHeight = w;
-      o.ResizeGrid(h - w, w - h);
-    };
-    if (CM::Orientation == 0 && CM::GridWidth < CM::GridHeight) turn();
-    if (CM::Orientation == 1 && CM::GridHeight < CM::GridWidth) turn();
-    o.ResizeGrid(0, 0);
+    TurnGridToOrientation();
   }
-  o.Redraw();
+  CM::o->Redraw();
 }
 
 void ControlWindow::CWBorder_TextChange() {

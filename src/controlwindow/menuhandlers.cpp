@@ -56,6 +56,10 @@ constexpr MenuBinding kMenuBindings[] = {
     {"Reset", &ControlWindow::_Reset_Action},
     {"ImagePrint", &ControlWindow::_ImagePrint_Action},
     {"EditScreenScaling", &ControlWindow::_EditScreenScaling_Action},
+    {"DefaultDelete", &ControlWindow::_DefaultDelete_Action},
+    {"DefaultSave", &ControlWindow::_DefaultSave_Action},
+    {"SettingsOpen", &ControlWindow::_SettingsOpen_Action},
+    {"SettingsSave", &ControlWindow::_SettingsSave_Action},
 };
 
 constexpr const char* kEnabledMenus[] = {"FileMenu", "EditMenu", "HelpMenu"};

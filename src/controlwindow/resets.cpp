@@ -61,22 +61,13 @@ void ControlWindow::FactoryReset(bool selectionsOnly) {
   o.SetLeft(o.Left() + CM::Border);
 
   CM::DataXYPoints = Factory::DataXYPoints;
-  CM::Aspect = Factory::Aspect;
-  CM::Border = Factory::Border;
-  CM::Brush = Factory::Brush;
-  CM::GridColor = Factory::GridColor;
-  CM::GridWidth = Factory::GridWidth;
-  CM::GridHeight = Factory::GridHeight;
-  CM::GridXYOrigin = Factory::GridXYOrigin;
+  ApplyFactoryGrid();
   o.Handle = Factory::OverlayHandle;
   o.Resize(Factory::GridWidth, Factory::GridHeight);
   CM::Orientation = Factory::Orientation;
   CM::Varid = Factory::Varid;
 
-  CWAspect.SetText(QString::fromLatin1(Factory::AspectText));
-  CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
-  CWOrientation.SetText(QString::fromLatin1(Factory::OrientationText));
-  CWTransparency.SetValue(Factory::Transparency);
+  WriteFactoryControls();
   CWColor->update();
   CM::Border = Factory::Border;
   CWBorder.SetText(QString::fromLatin1(Factory::BorderText));

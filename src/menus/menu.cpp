@@ -25,13 +25,12 @@ QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption, const
   QMenu* menu = bar->addMenu(caption);
   menu->setObjectName(name);
   for (const ItemDesign& design : items) {
-    QAction* item = menu->addAction(design.caption);
+    // A separator's "-" stays out of its text, which some styles would show.
+    const bool separator = design.caption == QStringLiteral("-");
+    QAction* item = separator ? menu->addSeparator() : menu->addAction(design.caption);
     item->setObjectName(design.name);
     item->setMenuRole(design.role);
-    if (design.caption == QStringLiteral("-")) {
-      item->setSeparator(true);
-      continue;
-    }
+    if (separator) continue;
     if (design.shortcut)
       item->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + (design.shortcut - 'A'))));
     if (design.icon) Menu::SetItemIcon(item, design.icon());

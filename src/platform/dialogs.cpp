@@ -18,6 +18,7 @@ struct SaveAnswer {
 
 struct Script {
   std::deque<SaveAnswer> saves;
+  std::deque<QString> opens;
   std::deque<std::function<bool(QPrinter&)>> pageSetups;
   std::deque<std::function<bool(QPrinter&)>> prints;
   QStringList messages;
@@ -48,6 +49,12 @@ bool RunAboveOverlays(QDialog& dialog) {
 
 QString NameFilter(const FileType& type) { return QStringLiteral("%1 (*.%2)").arg(type.name, type.extension); }
 
+QStringList NameFilters(const QList<FileType>& types) {
+  QStringList filters;
+  for (const FileType& type : types) filters << NameFilter(type);
+  return filters;
+}
+
 bool Answer(std::deque<std::function<bool(QPrinter&)>>& answers, QPrinter& printer) {
   const auto answer = TakeNext(answers);
   return answer && (*answer)(printer);
@@ -62,8 +69,7 @@ QString SaveFile(const QString& title, const QList<FileType>& types, const QStri
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  QStringList filters;
-  for (const FileType& type : types) filters << NameFilter(type);
+  const QStringList filters = NameFilters(types);
   dialog.setNameFilters(filters);
   auto followType = [&dialog, &types, &filters](const QString& filter) {
     const qsizetype i = filters.indexOf(filter);
@@ -89,6 +95,17 @@ QString SaveFile(const QString& title, const QList<FileType>& types, const QStri
   }
   const QStringList files = dialog.selectedFiles();
   return accepted && !files.isEmpty() ? files.first() : QString();
+}
+
+QString OpenFile(const QString& title, const QList<FileType>& types) {
+  if (script) return TakeNext(script->opens).value_or(QString());
+  QFileDialog dialog(nullptr, title);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(NameFilters(types));
+  const QStringList files = RunAboveOverlays(dialog) ? dialog.selectedFiles() : QStringList();
+  return files.isEmpty() ? QString() : files.first();
 }
 
 bool PageSetup(QPrinter& printer) {
@@ -119,6 +136,8 @@ void EndScript() { script.reset(); }
 void AnswerNextSaveWith(const QString& path, const QString& typeExtension) {
   Scripted().saves.push_back({path, typeExtension});
 }
+
+void AnswerNextOpenWith(const QString& path) { Scripted().opens.push_back(path); }
 
 void AnswerNextPageSetupWith(std::function<bool(QPrinter&)> answer) {
   Scripted().pageSetups.push_back(std::move(answer));

@@ -1,6 +1,6 @@
 #pragma once
-// The modal dialogs: save file, page setup, print and message box. Each opens
-// above the top-most overlay and returns into its caller. Tests answer them
+// The modal dialogs: save file, open file, page setup, print and message box.
+// Each opens above the top-most overlay and returns into its caller. Tests answer them
 // in advance: while a script runs no dialog is shown, each takes the next
 // answer given for its kind, and one without an answer is cancelled.
 
@@ -23,6 +23,9 @@ struct FileType {
 // native save panels do, and an existing file is only replaced when the user
 // confirms it.
 QString SaveFile(const QString& title, const QList<FileType>& types, const QString& suggestedName);
+// An open-file dialog offering files of these types; the chosen path, empty
+// when the user cancels.
+QString OpenFile(const QString& title, const QList<FileType>& types);
 // The page setup of this printer; false when the user cancels.
 bool PageSetup(QPrinter& printer);
 // The print dialog of this printer; false when the user cancels.
@@ -38,6 +41,8 @@ void EndScript();
 // The save dialog takes this name as typed with this type chosen in its list
 // and is accepted; an empty name cancels it.
 void AnswerNextSaveWith(const QString& path, const QString& typeExtension = QStringLiteral("png"));
+// The open dialog chooses this path; an empty path cancels it.
+void AnswerNextOpenWith(const QString& path);
 // The page-setup or print dialog runs this on its printer; it answers true for
 // OK, false for Cancel.
 void AnswerNextPageSetupWith(std::function<bool(QPrinter&)> answer);

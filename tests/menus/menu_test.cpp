@@ -79,8 +79,9 @@ void ExpectMenu(QMenu* menu, const char* name, const char* caption, const std::v
     const QAction* item = actions[static_cast<qsizetype>(i)];
     SCOPED_TRACE(want.name);
     EXPECT_EQ(item->objectName(), want.name);
-    EXPECT_EQ(item->text(), want.caption);
-    EXPECT_EQ(item->isSeparator(), QString::fromLatin1(want.caption) == QStringLiteral("-"));
+    const bool separator = QString::fromLatin1(want.caption) == QStringLiteral("-");
+    EXPECT_EQ(item->isSeparator(), separator);
+    EXPECT_EQ(item->text(), separator ? QString() : QString::fromLatin1(want.caption));
     EXPECT_EQ(item->shortcut(), want.shortcut);
     EXPECT_EQ(item->menuRole(), want.role);
     EXPECT_TRUE(item->isEnabled());

@@ -2,51 +2,160 @@
 
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
+#include "controlwindow/focuscontrolwindow.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
+#include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
 #include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/wheel.h"
 
+#include <QEvent>
 #include <QLineEdit>
-#include <cmath>
+#include <QPushButton>
+#include <cstdlib>
 
 namespace CM = ControlModule;
 
-CustomBorderWindow::CustomBorderWindow() : SharedWindow(nullptr, Qt::Dialog) {
-  dialogs::SetUpDialog(this, QStringLiteral("Set Border Width in Pixels"), 238, 167);
+const QString CustomBorderWindow::kHelpText = QStringLiteral(
+    "The Border area outside the grid is included when the image is saved to disk or copied to the clipboard. "
+    "Attractive framing and matting dimensions are achieved when the Border : Grid area ratio displayed above is "
+    "closest to 1.618, the golden ratio.");
+
+namespace {
+
+constexpr int kUp = 30;
+constexpr int kDown = 31;
+
+// A border text's width: its leading number, cut toward zero.
+double WidthOf(const QString& text) { return static_cast<double>(numbers::Trunc(numbers::Val(text))); }
+
+HiddenText& CWBorder() { return ControlWindow::Instance()->CWBorder; }
+
+// The mouse entering the field and the wheel turned over it. Neither is
+// consumed: the field and the dialog go on with them.
+class BorderBoxEvents : public QObject {
+ public:
+  BorderBoxEvents(QLineEdit* field, CustomBorderWindow* dialog) : QObject(field), dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Enter) dialog_->CustomBorderBox_MouseEnter();
+    if (event->type() == QEvent::Wheel) Wheel(static_cast<QWheelEvent&>(*event));
+    return false;
+  }
+
+ private:
+  void Wheel(const QWheelEvent& event) {
+    if (!WheelSteps::HasDelta(event)) return;
+    const int steps = steps_.Take(event);
+    const QPoint p = event.position().toPoint();
+    if (steps == 0) dialog_->CustomBorderBox_MouseWheel(p.x(), p.y(), 0, 0);
+    for (int i = 0; i < std::abs(steps); ++i) dialog_->CustomBorderBox_MouseWheel(p.x(), p.y(), 0, steps > 0 ? 1 : -1);
+  }
+
+  CustomBorderWindow* dialog_;
+  WheelSteps steps_;
+};
+
+}  // namespace
+
+CustomBorderWindow::CustomBorderWindow()
+    : SharedWindow(DialogDesign{QStringLiteral("Set Border Width in Pixels"), 238, 167}) {
   CustomBorderWindowText = dialogs::AddLabel(this, QStringLiteral("Enter border width:"), 22, 14, 102, 23);
   CustomBorderBox = dialogs::AddField(this, 120, 14, 81, 22, Qt::AlignRight);
+  // The field overlaps the end of its prompt's box; it must stay clickable.
+  CustomBorderBox->raise();
+  BorderArrows = new UpDownArrows(this, 205, 14, 13, 23);
+  BorderArrows->Up = [this] { BorderArrows_Up(); };
+  BorderArrows->Down = [this] { BorderArrows_Down(); };
   BorderSizeText = dialogs::AddLabel(this, QStringLiteral("Border size:"), 23, 43, 189, 20);
   BorderGridSizeText = dialogs::AddLabel(this, QStringLiteral("Grid size:"), 23, 67, 189, 20);
   BorderGridAreaText = dialogs::AddLabel(this, QStringLiteral("Border : Grid area ratio ="), 23, 93, 189, 20);
-  // The field overlaps the end of its prompt's box; it must stay clickable.
-  CustomBorderBox->raise();
+  CustomBorderHelpBttn = AddHelpButton(20, 125, kHelpText, [this] { CustomBorderHelpBttn_Action(); });
+  // Not the window's cancel button: Escape closes through the key handler.
+  CustomCloseButton =
+      AddPushButton(QStringLiteral("Cancel"), 57, 125, 75, 22, [this] { CustomCloseButton_Action(); });
+  CustomBorderOK = AddPushButton(QStringLiteral("OK"), 141, 125, 75, 22, [this] { CustomBorderOK_Action(); });
+  SetDefaultButton(CustomBorderOK);
+
   QObject::connect(CustomBorderBox, &QLineEdit::textChanged, this, [this] { CustomBorderBox_TextChange(); });
+  dialogs::OnFieldKeyDown(CustomBorderBox, [this](int keyCode) { CustomBorderBox_KeyDown(keyCode); });
+  CustomBorderBox->installEventFilter(new BorderBoxEvents(CustomBorderBox, this));
 }
 
 void CustomBorderWindow::CustomBorderBox_TextChange() {
-  const CM::Integer old = CM::Border;
-  CM::Border = numbers::Trunc(numbers::Val(CustomBorderBox->text()));
-  ControlWindow::Instance()->CWBorder.SetText(CustomBorderBox->text());
-  // Worked in floating point: a typed border has no bound, and the
-  // differences of huge values must saturate, not overflow.
-  const double border = static_cast<double>(CM::Border);
-  CM::GridXYOrigin = numbers::SaturatingInteger(border - std::floor(static_cast<double>(CM::Brush) / 2.0));
-  const double shift = static_cast<double>(old) - border;
-  // The overlay moves by the change so that the grid stays put on the screen.
-  CM::o->SetTop(numbers::SaturatingInteger(static_cast<double>(CM::o->Top()) + shift));
-  CM::o->SetLeft(numbers::SaturatingInteger(static_cast<double>(CM::o->Left()) + shift));
-  const CM::Integer grow = numbers::SaturatingInteger(-2.0 * shift);
-  CM::o->ResizeGrid(grow, grow);
+  // The control window's handler moves and resizes the overlay by the change,
+  // bounds the width to what an overlay can take and writes the width in
+  // force back here; it runs only when the text or the width differs, so a
+  // text that is already in force changes nothing.
+  CWBorder().SetText(CustomBorderBox->text());
   CM::o->RedrawGrid();
 }
+
+void CustomBorderWindow::CustomBorderBox_KeyDown(int keyCode) {
+  const double width = WidthOf(CustomBorderBox->text());
+  const QString mask = QStringLiteral("####");
+  if (keyCode == kDown && width != 0) CustomBorderBox->setText(numbers::Format(width - 1, mask));
+  if (keyCode == kUp) CustomBorderBox->setText(numbers::Format(width + 1, mask));
+  CWBorder().SetText(CustomBorderBox->text());
+}
+
+void CustomBorderWindow::CustomBorderBox_MouseEnter() { CM::MouseCursorStandard(); }
+
+bool CustomBorderWindow::CustomBorderBox_MouseWheel(int x, int y, int deltaX, int deltaY) {
+  ControlWindow::Instance()->CWBorderBttn_MouseWheel(x, y, deltaX, deltaY);
+  CustomBorderBox->setText(CWBorder().Text());
+  return false;
+}
+
+void CustomBorderWindow::ArrowStep(bool withinLimits, std::int64_t n) {
+  const QString text = numbers::Format(static_cast<double>(n), QStringLiteral("#####"));
+  if (withinLimits) CWBorder().SetText(text);
+  CM::Border = n;
+  CustomBorderBox->setText(text);
+}
+
+void CustomBorderWindow::BorderArrows_Down() {
+  const double width = WidthOf(CWBorder().Text());
+  if (width > 0)
+    ArrowStep(true, numbers::Trunc(width) - 1);
+  else
+    ArrowStep(false, 0);
+}
+
+void CustomBorderWindow::BorderArrows_Up() {
+  const std::int64_t highest = screen::MainHeight();
+  const double width = WidthOf(CWBorder().Text());
+  if (width < static_cast<double>(highest))
+    ArrowStep(true, numbers::Trunc(width) + 1);
+  else
+    ArrowStep(false, highest);
+}
+
+void CustomBorderWindow::CustomBorderOK_Action() {
+  CWBorder().SetText(CustomBorderBox->text());
+  setVisible(false);
+  FocusControlWindow();
+}
+
+void CustomBorderWindow::CustomCloseButton_Action() {
+  setVisible(false);
+  FocusControlWindow();
+}
+
+void CustomBorderWindow::CustomBorderHelpBttn_Action() { ShowHelp(kHelpText); }
 
 void CustomBorderWindow::Event_Open() {
   // Built hidden at start-up; the control window's opening must not show it.
   if (CM::CWIsOpening) return;
-  CustomBorderBox->setText(ControlWindow::Instance()->CWBorder.Text());
+  CustomBorderBox->setText(CWBorder().Text());
   CM::BorderGridAreaCalc();
   show();
   dialogs::TakeFocus(this);
+  // Away from the field, so that no key reaches it before the user clicks.
   CustomBorderWindowText->setFocus();
 }
+
+void CustomBorderWindow::Event_Close() { FocusControlWindow(); }

@@ -1,28 +1,65 @@
 #pragma once
-// "Set Border Width in Pixels": the border width typed, stepped or wheeled,
-// with the border and grid size figures.
+// "Set Border Width in Pixels": a second view of the control window's border
+// text. The width can be typed, stepped with the up and down arrow keys or
+// the wheel over the field, or stepped with the up-down arrows; every change
+// applies at once, and the overlay grows around the grid, which stays where
+// it is on the screen. The figures below show the overlay's and the grid's
+// size and the ratio of their areas.
 
+#include "dialogs/dialogframe.h"
 #include "platform/sharedwindow.h"
 
+#include <cstdint>
+
+class FittedLabel;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class UpDownArrows;
 
-class CustomBorderWindow : public SharedWindow<CustomBorderWindow, QWidget> {
+class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> {
  public:
   static constexpr bool kVisibleByDesign = false;
+  static const QString kHelpText;
 
   CustomBorderWindow();
 
-  QLabel* CustomBorderWindowText = nullptr;
+  FittedLabel* CustomBorderWindowText = nullptr;
   QLineEdit* CustomBorderBox = nullptr;
+  QPushButton* CustomCloseButton = nullptr;
+  QPushButton* CustomBorderOK = nullptr;
+  QPushButton* CustomBorderHelpBttn = nullptr;
   QLabel* BorderSizeText = nullptr;
   QLabel* BorderGridSizeText = nullptr;
   QLabel* BorderGridAreaText = nullptr;
+  UpDownArrows* BorderArrows = nullptr;
 
-  // Applies the border in the field. Bound to textChanged, which Qt raises
-  // only for a real change: the field and the control window's border text
-  // write each other and stop on that.
+  // Before the key edits the field: the arrow keys step the width (down
+  // stops at exactly 0, up has no bound), then the control window's border
+  // text takes the field's.
+  void CustomBorderBox_KeyDown(int keyCode);
+  // Only the arrow cursor; unlike the window's own entry it takes no focus.
+  void CustomBorderBox_MouseEnter();
+  // Applies the border in the field through the control window's border
+  // text. Bound to textChanged, which Qt raises only for a real change: the
+  // field and that text write each other and stop on that.
   void CustomBorderBox_TextChange();
+  // One step of the border per wheel step, as on the control window's
+  // border button; a wheel event without a step only shows that border.
+  bool CustomBorderBox_MouseWheel(int x, int y, int deltaX, int deltaY);
+  void CustomCloseButton_Action();
+  void CustomBorderOK_Action();
+  void CustomBorderHelpBttn_Action();
+  // Between 0 and the main screen's height; at a limit the width is set
+  // without moving the overlay.
+  void BorderArrows_Down();
+  void BorderArrows_Up();
 
   void Event_Open();
+  void Event_Close();
+
+ private:
+  // The arrows' step to n: through the control window's border text while
+  // within the limits, directly at a limit; the field shows n either way.
+  void ArrowStep(bool withinLimits, std::int64_t n);
 };

@@ -1,0 +1,33 @@
+// The settings commands of the control window. They are bound to item names
+// that no menu item carries, so no menu command runs them.
+
+#include "app/controlmodule.h"
+#include "app/settingscommands.h"
+#include "controlwindow/controlwindow.h"
+#include "overlay/myoverlay.h"
+
+namespace CM = ControlModule;
+
+bool ControlWindow::_SettingsSave_Action() {
+  CM::SaveSettingsSub();
+  return true;
+}
+
+bool ControlWindow::_SettingsOpen_Action() {
+  CM::OpenSettingsSub();
+  return true;
+}
+
+bool ControlWindow::_DefaultSave_Action() {
+  CM::SaveDefaultSub();
+  return true;
+}
+
+bool ControlWindow::_DefaultDelete_Action() {
+  if (!DeleteDefaultSettingsFiles()) return true;
+  CWSaveLast.SetValue(0);
+  CM::DefaultSettings = false;
+  CM::ResetAllSub();
+  CM::o->RedrawGrid();
+  return true;
+}
