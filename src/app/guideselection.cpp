@@ -1,7 +1,8 @@
 // The guide selection routines: a choice of guides turned into drawing flags,
-// with the selection dialogs' boxes set to match. Each box is reached through
-// its dialog's accessor, so a routine builds a dialog that does not exist.
-// Setting a box from here runs none of its handlers.
+// with the selection dialogs' boxes set to match. Only a dialog that exists is
+// touched (one built later ticks its boxes from the flags in its opening), so
+// no routine brings up a window. Setting a box from here runs none of its
+// handlers.
 
 #include "app/controlmodule.h"
 #include "dialogs/selection/customdiagonalswindow.h"
@@ -30,22 +31,40 @@ const std::array<SpiralArguments, 9> SpiralPresetTable = {{
     {0, 0, 0, 0, 0, 0, 0, 1},
 }};
 
+namespace {
+
+template <class Dialog>
+void TickBoxesIfBuilt() {
+  if (Dialog::Exists()) Dialog::Instance()->TickFromFlags();
+}
+
+void SetSpiralFlags(const SpiralArguments& arguments) {
+  Integer* const flags[] = {&SpiralCustULCW, &SpiralCustULCCW, &SpiralCustURCW, &SpiralCustURCCW,
+                            &SpiralCustLRCW, &SpiralCustLRCCW, &SpiralCustLLCW, &SpiralCustLLCCW};
+  for (std::size_t k = 0; k < arguments.size(); ++k) *flags[k] = arguments[k] == 1 ? 1 : 0;
+}
+
+}  // namespace
+
 void CustomGridCheckBoxUpdate() {
-  CustomGridWindow* grid = CustomGridWindow::Instance();
-  grid->GridCheckBoxLeft->setChecked(GridCustomLeft == 1);
-  grid->GridCheckBoxRight->setChecked(GridCustomRight == 1);
-  grid->GridCheckBoxTop->setChecked(GridCustomTop == 1);
-  grid->GridCheckBoxBottom->setChecked(GridCustomBottom == 1);
-  grid->GridCheckBoxCenter->setChecked(GridCustomCenter == 1);
+  if (CustomGridWindow::Exists()) {
+    CustomGridWindow* grid = CustomGridWindow::Instance();
+    grid->GridCheckBoxLeft->setChecked(GridCustomLeft == 1);
+    grid->GridCheckBoxRight->setChecked(GridCustomRight == 1);
+    grid->GridCheckBoxTop->setChecked(GridCustomTop == 1);
+    grid->GridCheckBoxBottom->setChecked(GridCustomBottom == 1);
+    grid->GridCheckBoxCenter->setChecked(GridCustomCenter == 1);
+  }
   if (GridCustomCenter != 1) GridCustomCenter = 0;
 }
 
 void DiagonalsReset() {
-  const std::array<FlagBox, 14> figures = CustomDiagonalsWindow::Instance()->Figures();
-  for (const FlagBox& figure : figures) figure.box->setChecked(false);
   DiagonalState1 = DiagonalState2 = DiagonalState3 = DiagonalState4 = DiagonalState5 = 0;
   DiagonalStateX = DiagonalStateI = 0;
-  for (const FlagBox& figure : figures) *figure.flag = 0;
+  for (Integer* flag : {&DiagCust1, &DiagCust2, &DiagCust3, &DiagCust4, &DiagCust5, &DiagCust1F, &DiagCust2F,
+                        &DiagCust3F, &DiagCust4F, &DiagCust5F, &DiagCustX, &DiagCustXF, &DiagCustI, &DiagCustIF})
+    *flag = 0;
+  TickBoxesIfBuilt<CustomDiagonalsWindow>();
   o->Redraw();
 }
 
@@ -55,30 +74,21 @@ void DiagonalsSelect() {
   Integer* flag = DiagonalPresetTable[static_cast<std::size_t>(DiagonalState)];
   if (!flag) return;
   *flag = 1;
-  CustomDiagonalsWindow::Instance()->BoxOf(flag)->setChecked(true);
+  TickBoxesIfBuilt<CustomDiagonalsWindow>();
 }
 
 void SpiralSelect(const SpiralArguments& arguments) {
-  const std::array<FlagBox, 8> spirals = CustomSpiralWindow::Instance()->Spirals();
-  for (std::size_t k = 0; k < spirals.size(); ++k) {
-    const bool selected = arguments[k] == 1;
-    *spirals[k].flag = selected ? 1 : 0;
-    spirals[k].box->setChecked(selected);
-  }
+  SetSpiralFlags(arguments);
+  TickBoxesIfBuilt<CustomSpiralWindow>();
   o->Redraw();
 }
 
 void SpiralReset() {
-  const std::array<FlagBox, 8> spirals = CustomSpiralWindow::Instance()->Spirals();
-  for (const FlagBox& spiral : spirals) *spiral.flag = 0;
-  for (const FlagBox& spiral : spirals) spiral.box->setChecked(false);
+  SetSpiralFlags({0, 0, 0, 0, 0, 0, 0, 0});
   SpiralCustomArcs = true;
   SpiralCustomRect = false;
   SpiralCustomFocal = false;
-  CustomSpiralWindow* dialog = CustomSpiralWindow::Instance();
-  dialog->SpiralCheckBoxArcs->setChecked(true);
-  dialog->SpiralCheckBoxRect->setChecked(false);
-  dialog->SpiralCheckBoxFocal->setChecked(false);
+  TickBoxesIfBuilt<CustomSpiralWindow>();
   o->Redraw();
 }
 

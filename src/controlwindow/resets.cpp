@@ -19,29 +19,22 @@
 #include "menus/instructionwindow.h"
 #include "overlay/myoverlay.h"
 
-#include <QCheckBox>
-
 namespace CM = ControlModule;
 namespace Factory = FactoryGridSettings;
 
 namespace {
 
-// The live window, or one built for the reset to act on: its opening runs,
-// but it does not flash up only to be closed again.
-template <class Window>
-Window* Built() {
-  if (!Window::Exists()) Window::Hide();
-  return Window::Instance();
-}
-
+// A reset closes or hides the windows that exist; it never builds one only
+// to close it again, so a dialog the user closed stays closed (and its
+// opening does not switch the dimension labels back on).
 template <class Window>
 void CloseWindow() {
-  Built<Window>()->close();
+  if (Window::Exists()) Window::Instance()->close();
 }
 
 template <class Window>
 void HideWindow() {
-  Built<Window>()->hide();
+  if (Window::Exists()) Window::Instance()->hide();
 }
 
 }  // namespace
@@ -77,14 +70,11 @@ void ControlWindow::FactoryReset(bool selectionsOnly) {
   CWBorder.SetText(QString::fromLatin1(Factory::BorderText));
   show();
 
-  CustomSpiralWindow* spirals = Built<CustomSpiralWindow>();
-  spirals->SpiralCheckBoxArcs->setChecked(true);
-  spirals->SpiralCheckBoxRect->setChecked(false);
+  // The spiral boxes follow in SpiralReset below, which sets their flags too.
   if (selectionsOnly) {
     CM::GridColorHandle = 0xDDDDDD;
     CM::GridColorBG = 0xFFFFFF;
   }
-  spirals->SpiralCheckBoxFocal->setChecked(false);
   CM::GridCustomLeft = 1;
   CM::GridCustomRight = 1;
   CM::GridCustomTop = 1;
@@ -113,10 +103,10 @@ void ControlWindow::FactoryReset(bool selectionsOnly) {
   CloseWindow<CustomTransparencyWindow>();
 
   HideWindow<CustomBorderWindow>();
-  if (!selectionsOnly) {
-    o.GridCenter();
-    o.ResizeGrid(0, 0);
-  }
+  // Both resets end on fresh surfaces of the window's size: the Edit reset
+  // too, so none left from an earlier mouse resize stays behind.
+  if (!selectionsOnly) o.GridCenter();
+  o.ResizeGrid(0, 0);
   o.SetAlpha(Factory::OverlayAlpha);
   dialogs::TakeFocus(this);
 }

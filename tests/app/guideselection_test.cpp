@@ -202,24 +202,25 @@ TEST_F(GuideSelectionTest, SpiralResetClearsSpiralsAndRestoresTheDisplaySwitches
   EXPECT_TRUE(RedrawnSinceMark());
 }
 
-TEST_F(GuideSelectionTest, RoutinesBuildAClosedDialogToSetItsBoxes) {
+// A routine brings up no window: a closed dialog stays closed, and the one
+// built later shows the boxes as the flags stand.
+TEST_F(GuideSelectionTest, RoutinesLeaveAClosedDialogClosedAndItsRebuildShowsTheFlags) {
   CustomSpiralWindow::Instance()->close();
   CustomDiagonalsWindow::Instance()->close();
   CustomGridWindow::Instance()->close();
-  ASSERT_FALSE(CustomSpiralWindow::Exists());
-  CM::SpiralSelect(CM::SpiralPresetTable[3]);
-  ASSERT_TRUE(CustomSpiralWindow::Exists());
-  EXPECT_TRUE(Spirals().SpiralCheckBoxURCW->isChecked());
 
-  ASSERT_FALSE(CustomDiagonalsWindow::Exists());
+  CM::SpiralSelect(CM::SpiralPresetTable[3]);
   CM::DiagonalState = 4;
   CM::DiagonalsSelect();
-  ASSERT_TRUE(CustomDiagonalsWindow::Exists());
-  EXPECT_TRUE(Diagonals().DiagonalsCheckBox2F->isChecked());
-
-  ASSERT_FALSE(CustomGridWindow::Exists());
   CM::GridCustomTop = 0;
   CM::CustomGridCheckBoxUpdate();
-  ASSERT_TRUE(CustomGridWindow::Exists());
+  EXPECT_FALSE(CustomSpiralWindow::Exists());
+  EXPECT_FALSE(CustomDiagonalsWindow::Exists());
+  EXPECT_FALSE(CustomGridWindow::Exists());
+
+  EXPECT_TRUE(Spirals().SpiralCheckBoxURCW->isChecked());
+  EXPECT_FALSE(Spirals().SpiralCheckBoxULCW->isChecked());
+  EXPECT_TRUE(Diagonals().DiagonalsCheckBox2F->isChecked());
+  EXPECT_FALSE(Diagonals().DiagonalsCheckBox1->isChecked());
   EXPECT_FALSE(CustomGridWindow::Instance()->GridCheckBoxTop->isChecked());
 }

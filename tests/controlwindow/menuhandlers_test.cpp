@@ -306,9 +306,10 @@ TEST_F(MenuHandlersTest, ResetsRestoreTheFactoryStateAndDifferOnlyWhereDesigned)
     EXPECT_TRUE(CustomBorderWindow::Exists() && !CustomBorderWindow::IsVisible());
     EXPECT_TRUE(CustomDataScalingWindow::Exists() && !CustomDataScalingWindow::IsVisible());
     EXPECT_TRUE(CustomOptionsWindow::IsVisible());
-    // The About window, open or built for the reset, records where it stood.
-    EXPECT_EQ(CM::PositionAWLeft, reset.aboutOpen ? 333 : 100);
-    EXPECT_EQ(CM::PositionAWTop, reset.aboutOpen ? 222 : 100);
+    // An open About window records where it stood; one that was not open is
+    // not built only to be closed, so nothing is recorded.
+    EXPECT_EQ(CM::PositionAWLeft, reset.aboutOpen ? 333 : 7);
+    EXPECT_EQ(CM::PositionAWTop, reset.aboutOpen ? 222 : 7);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Window(); }, 2000));
   }
 }

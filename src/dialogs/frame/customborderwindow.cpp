@@ -29,7 +29,7 @@ constexpr int kUp = 30;
 constexpr int kDown = 31;
 
 // A border text's width: its leading number, cut toward zero.
-double WidthOf(const QString& text) { return static_cast<double>(numbers::Trunc(numbers::Val(text))); }
+std::int64_t WidthOf(const QString& text) { return numbers::Trunc(numbers::Val(text)); }
 
 HiddenText& CWBorder() { return ControlWindow::Instance()->CWBorder; }
 
@@ -95,7 +95,8 @@ void CustomBorderWindow::CustomBorderBox_TextChange() {
 }
 
 void CustomBorderWindow::CustomBorderBox_KeyDown(int keyCode) {
-  const double width = WidthOf(CustomBorderBox->text());
+  // In floating point: a typed width may lie at the end of the integers.
+  const double width = static_cast<double>(WidthOf(CustomBorderBox->text()));
   const QString mask = QStringLiteral("####");
   if (keyCode == kDown && width != 0) CustomBorderBox->setText(numbers::Format(width - 1, mask));
   if (keyCode == kUp) CustomBorderBox->setText(numbers::Format(width + 1, mask));
@@ -118,18 +119,18 @@ void CustomBorderWindow::ArrowStep(bool withinLimits, std::int64_t n) {
 }
 
 void CustomBorderWindow::BorderArrows_Down() {
-  const double width = WidthOf(CWBorder().Text());
+  const std::int64_t width = WidthOf(CWBorder().Text());
   if (width > 0)
-    ArrowStep(true, numbers::Trunc(width) - 1);
+    ArrowStep(true, width - 1);
   else
     ArrowStep(false, 0);
 }
 
 void CustomBorderWindow::BorderArrows_Up() {
   const std::int64_t highest = screen::MainHeight();
-  const double width = WidthOf(CWBorder().Text());
-  if (width < static_cast<double>(highest))
-    ArrowStep(true, numbers::Trunc(width) + 1);
+  const std::int64_t width = WidthOf(CWBorder().Text());
+  if (width < highest)
+    ArrowStep(true, width + 1);
   else
     ArrowStep(false, highest);
 }
@@ -154,7 +155,6 @@ void CustomBorderWindow::Event_Open() {
   CM::BorderGridAreaCalc();
   show();
   dialogs::TakeFocus(this);
-  // Away from the field, so that no key reaches it before the user clicks.
   CustomBorderWindowText->setFocus();
 }
 

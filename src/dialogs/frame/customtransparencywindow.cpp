@@ -4,34 +4,50 @@
 #include "controlwindow/controlwindow.h"
 #include "controlwindow/focuscontrolwindow.h"
 #include "dialogs/dialogcontrols.h"
+#include "dialogs/fittedlabel.h"
+#include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
 
+#include <QPushButton>
 #include <QSlider>
 
 namespace CM = ControlModule;
 
-CustomTransparencyWindow::CustomTransparencyWindow() : SharedWindow(nullptr, Qt::Dialog) {
-  dialogs::SetUpDialog(this, QStringLiteral("Transparency"), 205, 106);
-  dialogs::AddLabel(this, QStringLiteral("Select Transparency Level"), 17, 10, 137, 20);
-  CustomTransparencySlider = new QSlider(Qt::Horizontal, this);
-  CustomTransparencySlider->setGeometry(18, 47, 168, 16);
-  CustomTransparencySlider->setRange(0, 100);
-  CustomTransparencySlider->setValue(100);
-  CustomTransparencySlider->setSingleStep(1);
-  CustomTransparencySlider->setPageStep(20);
-  CustomTransparencySlider->setTracking(true);
-  CustomTransparencySlider->setTickPosition(QSlider::NoTicks);
+CustomTransparencyWindow::CustomTransparencyWindow()
+    : SharedWindow(DialogDesign{QStringLiteral("Transparency"), 205, 106}) {
+  Label1 = dialogs::AddLabel(this, QStringLiteral("Select Transparency Level"), 17, 10, 137, 20);
+  CustomTransparencySlider = AddSlider(this, {18, 47, 168, 16, 100, 100}, [this] { CustomTransparencySlider_ValueChanged(); });
   // Out of the Tab order, as designed; a click still focuses it.
   CustomTransparencySlider->setFocusPolicy(Qt::ClickFocus);
   CustomTransparencySlider->setToolTip(QStringLiteral("Transparency of the grid lines and border"));
-  QObject::connect(CustomTransparencySlider, &QSlider::valueChanged, this,
-                   [this] { CustomTransparencySlider_ValueChanged(); });
+  CustomTransparencyCancelBttn =
+      AddPushButton(QStringLiteral("Cancel"), 17, 68, 75, 22, [this] { CustomTransparencyCancelBttn_Action(); });
+  SetCancelButton(CustomTransparencyCancelBttn);
+  CustomTransparencyOK = AddPushButton(QStringLiteral("OK"), 111, 68, 75, 22, [this] { CustomTransparencyOK_Action(); });
+  SetDefaultButton(CustomTransparencyOK);
+  for (QPushButton* button : {CustomTransparencyCancelBttn, CustomTransparencyOK}) button->setFont(dialogs::DialogFont(10));
+}
+
+void CustomTransparencyWindow::ApplySlider() {
+  const int value = CustomTransparencySlider->value();
+  ControlWindow::Instance()->CWTransparency.SetValue(value);
+  // Set here as well, so the overlay ends at the slider's value whatever the
+  // control window's handler makes of a write.
+  CM::o->SetAlpha(value / 100.0);
 }
 
 void CustomTransparencyWindow::CustomTransparencySlider_ValueChanged() {
-  // The holder's own change handler applies the opacity.
-  ControlWindow::Instance()->CWTransparency.SetValue(CustomTransparencySlider->value());
+  ApplySlider();
+  CM::o->RedrawGrid();
 }
+
+void CustomTransparencyWindow::CustomTransparencyOK_Action() {
+  ApplySlider();
+  CM::o->Redraw();
+  close();
+}
+
+void CustomTransparencyWindow::CustomTransparencyCancelBttn_Action() { close(); }
 
 void CustomTransparencyWindow::Event_Open() {
   CustomTransparencySlider->setValue(ControlWindow::Instance()->CWTransparency.Value());
@@ -43,9 +59,7 @@ void CustomTransparencyWindow::Event_Open() {
 void CustomTransparencyWindow::Event_Close() {
   // Written once more on the way out: the control window's button may have
   // changed the setting behind the slider's back while the dialog was open.
-  const int value = CustomTransparencySlider->value();
-  ControlWindow::Instance()->CWTransparency.SetValue(value);
-  CM::o->SetAlpha(value / 100.0);
+  ApplySlider();
   CM::o->Redraw();
   FocusControlWindow();
 }

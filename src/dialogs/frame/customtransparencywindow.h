@@ -1,20 +1,36 @@
 #pragma once
-// "Transparency": the overlay's opacity on a slider, applied as it moves.
+// "Transparency": the overlay's opacity in percent on a slider that works on
+// a copy of the control window's setting, applies every move at once and
+// writes its value back once more whenever the dialog closes. Every way out
+// closes it; none undoes a move.
 
+#include "dialogs/dialogframe.h"
 #include "platform/sharedwindow.h"
 
+class FittedLabel;
+class QPushButton;
 class QSlider;
 
-class CustomTransparencyWindow : public SharedWindow<CustomTransparencyWindow, QWidget> {
+class CustomTransparencyWindow : public SharedWindow<CustomTransparencyWindow, DialogFrame> {
  public:
   static constexpr bool kVisibleByDesign = true;
 
   CustomTransparencyWindow();
 
+  FittedLabel* Label1 = nullptr;
   QSlider* CustomTransparencySlider = nullptr;
+  QPushButton* CustomTransparencyOK = nullptr;
+  QPushButton* CustomTransparencyCancelBttn = nullptr;
 
+  // Also every value the slider passes while it is dragged.
   void CustomTransparencySlider_ValueChanged();
+  void CustomTransparencyOK_Action();
+  void CustomTransparencyCancelBttn_Action();
 
   void Event_Open();
   void Event_Close();
+
+ private:
+  // The control window's setting and the overlay's opacity from the slider.
+  void ApplySlider();
 };

@@ -1,23 +1,45 @@
 #pragma once
 // "Screen Scaling Factor": corrects captures for a monitor whose real width
-// differs from the width the system reports.
+// differs from the width the system reports. The user types the monitor's
+// width; the factor is that over the reported width. The dialog has no close
+// box and no handlers of the frame: OK, Cancel and Escape only hide it, so it
+// is built once and reads the screen's width once.
 
+#include "dialogs/dialogframe.h"
 #include "platform/sharedwindow.h"
 
+class FittedLabel;
 class QLineEdit;
+class QPushButton;
 
-class ScreenScalingWindow : public SharedWindow<ScreenScalingWindow, QWidget> {
+class ScreenScalingWindow : public SharedWindow<ScreenScalingWindow, DialogFrame> {
  public:
   static constexpr bool kVisibleByDesign = true;
+  static const QString kHelpText;
 
   ScreenScalingWindow();
 
-  QLineEdit* ScreenWidthBox = nullptr;
-  QLineEdit* MonitorWidthBox = nullptr;
   QLineEdit* ScreenScalingBox = nullptr;
+  QLineEdit* ScreenWidthBox = nullptr;
+  FittedLabel* ScreenScalingFactorText = nullptr;
+  FittedLabel* ScreenWidthText = nullptr;
+  QLineEdit* MonitorWidthBox = nullptr;
+  FittedLabel* MonitorWidthText = nullptr;
+  QPushButton* ScreenScalingOK = nullptr;
+  QPushButton* ScreenScalingCancel = nullptr;
+  QPushButton* ScreenScalingHelp = nullptr;
 
+  // Return and Enter work the factor out again; every key lights the field up.
+  void MonitorWidthBox_KeyDown(int keyCode);
+  // Writes the factor field, whose handler sets the factor.
   void MonitorWidthBox_TextChange();
   void ScreenScalingBox_TextChange();
+  void ScreenScalingOK_Action();
+  void ScreenScalingCancel_Action();
+  void ScreenScalingHelp_Action();
 
   void Event_Open();
+
+ private:
+  void ShowFactor();
 };

@@ -94,6 +94,14 @@ void CustomDiagonalsWindow::CustomDiagonalsOK_Action() { close(); }
 
 void CustomDiagonalsWindow::PushButton1_Action() { ShowHelp(kHelpText); }
 
-void CustomDiagonalsWindow::Event_Open() { dialogs::TakeFocus(this); }
+void CustomDiagonalsWindow::TickFromFlags() {
+  for (const FlagBox& f : Figures()) f.box->setChecked(*f.flag == 1);
+}
+
+// A dialog built again shows the guides as they are drawn.
+void CustomDiagonalsWindow::Event_Open() {
+  TickFromFlags();
+  dialogs::TakeFocus(this);
+}
 
 void CustomDiagonalsWindow::Event_Close() { FocusControlWindow(); }

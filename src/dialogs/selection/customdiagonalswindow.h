@@ -62,6 +62,9 @@ class CustomDiagonalsWindow : public SharedWindow<CustomDiagonalsWindow, DialogF
   void CustomDiagonalsOK_Action();
   void PushButton1_Action();
 
+  // The boxes as the flags stand; setting them runs none of their handlers.
+  void TickFromFlags();
+
   void Event_Open();
   void Event_Close();
 };

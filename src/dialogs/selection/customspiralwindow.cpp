@@ -109,6 +109,17 @@ void CustomSpiralWindow::CustomSpiralOK_Action() { close(); }
 
 void CustomSpiralWindow::SpiralHelpBttn_Action() { ShowHelp(kHelpText); }
 
-void CustomSpiralWindow::Event_Open() { dialogs::TakeFocus(this); }
+void CustomSpiralWindow::TickFromFlags() {
+  for (const FlagBox& f : Spirals()) f.box->setChecked(*f.flag == 1);
+  SpiralCheckBoxArcs->setChecked(CM::SpiralCustomArcs);
+  SpiralCheckBoxRect->setChecked(CM::SpiralCustomRect);
+  SpiralCheckBoxFocal->setChecked(CM::SpiralCustomFocal);
+}
+
+// A dialog built again shows the guides as they are drawn.
+void CustomSpiralWindow::Event_Open() {
+  TickFromFlags();
+  dialogs::TakeFocus(this);
+}
 
 void CustomSpiralWindow::Event_Close() { FocusControlWindow(); }

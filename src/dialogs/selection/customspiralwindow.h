@@ -58,6 +58,9 @@ class CustomSpiralWindow : public SharedWindow<CustomSpiralWindow, DialogFrame> 
   void CustomSpiralOK_Action();
   void SpiralHelpBttn_Action();
 
+  // The boxes as the flags stand; setting them runs none of their handlers.
+  void TickFromFlags();
+
   void Event_Open();
   void Event_Close();
 };

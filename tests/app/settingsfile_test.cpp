@@ -1,0 +1,420 @@
+// The settings file written from and read into the running program: the
+// globals, the control window's hidden holders and the overlay window.
+
+#include "app/controlmodule.h"
+#include "app/pictures.h"
+#include "app/settingsfilebytes.h"
+#include "app/settingsfilelayout.h"
+#include "controlwindow/controlwindow.h"
+#include "overlay/myoverlay.h"
+#include "platform/dialogs.h"
+#include "support/overlayprobe.h"
+#include "support/startedapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace CM = ControlModule;
+
+namespace {
+
+namespace at = settingsfilebytes::at;
+using settingsfilebytes::FileBytes;
+
+using Numbers = std::map<std::string, double>;
+
+// The file's groups of low-byte integers, in file order.
+const std::pair<const char*, CM::Integer*> kByteFields[] = {
+    {"DiagCust1", &CM::DiagCust1},         {"DiagCust1F", &CM::DiagCust1F},       {"DiagCust2", &CM::DiagCust2},
+    {"DiagCust2F", &CM::DiagCust2F},       {"DiagCust3", &CM::DiagCust3},         {"DiagCust3F", &CM::DiagCust3F},
+    {"DiagCust4", &CM::DiagCust4},         {"DiagCust4F", &CM::DiagCust4F},       {"DiagCust5", &CM::DiagCust5},
+    {"DiagCust5F", &CM::DiagCust5F},       {"DiagCustI", &CM::DiagCustI},         {"DiagCustIF", &CM::DiagCustIF},
+    {"DiagCustX", &CM::DiagCustX},         {"DiagCustXF", &CM::DiagCustXF},       {"DiagonalState", &CM::DiagonalState},
+    {"DiagonalState1", &CM::DiagonalState1}, {"DiagonalState2", &CM::DiagonalState2},
+    {"DiagonalState3", &CM::DiagonalState3}, {"DiagonalState4", &CM::DiagonalState4},
+    {"DiagonalState5", &CM::DiagonalState5}, {"DiagonalStateI", &CM::DiagonalStateI},
+    {"DiagonalStateX", &CM::DiagonalStateX}, {"GridCustomBottom", &CM::GridCustomBottom},
+    {"GridCustomLeft", &CM::GridCustomLeft}, {"GridCustomRight", &CM::GridCustomRight},
+    {"GridCustomTop", &CM::GridCustomTop},   {"SpiralCustLLCCW", &CM::SpiralCustLLCCW},
+    {"SpiralCustLLCW", &CM::SpiralCustLLCW}, {"SpiralCustLRCCW", &CM::SpiralCustLRCCW},
+    {"SpiralCustLRCW", &CM::SpiralCustLRCW}, {"SpiralCustULCCW", &CM::SpiralCustULCCW},
+    {"SpiralCustULCW", &CM::SpiralCustULCW}, {"SpiralCustURCCW", &CM::SpiralCustURCCW},
+    {"SpiralCustURCW", &CM::SpiralCustURCW}, {"SpiralState", &CM::SpiralState},
+    {"SpiralStateLL", &CM::SpiralStateLL},   {"SpiralStateLR", &CM::SpiralStateLR},
+    {"SpiralStateUL", &CM::SpiralStateUL},   {"SpiralStateUR", &CM::SpiralStateUR},
+};
+
+class SettingsFileTest : public StartedApp {
+ protected:
+  void SetUp() override {
+    StartedApp::SetUp();
+    dialogs::StartScript();
+    ASSERT_TRUE(folder.isValid());
+  }
+  void TearDown() override {
+    dialogs::EndScript();
+    StartedApp::TearDown();
+  }
+
+  static ControlWindow& Window() { return *ControlWindow::Instance(); }
+  static MyOverlay& Overlay() { return *CM::o; }
+  QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+  static void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  }
+  static std::vector<std::uint8_t> ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = file.readAll();
+    return {data.begin(), data.end()};
+  }
+
+  void Save(const char* name) {
+    CM::FileActive = Path(name);
+    ASSERT_TRUE(CM::SaveSubSharedCode());
+  }
+  void Open(const char* name) {
+    CM::FileActive = Path(name);
+    CM::OpenSubSharedCode();
+  }
+  void OpenBytes(const std::vector<std::uint8_t>& bytes) {
+    WriteFile(Path("given.qvd"), bytes);
+    Open("given.qvd");
+  }
+
+  // Every value the file stores, and those it leaves alone, as the program
+  // holds them.
+  static Numbers Held() {
+    const ControlWindow& w = Window();
+    const MyOverlay& o = Overlay();
+    Numbers n = {
+        {"CWTransparency", w.CWTransparency.Value()},
+        {"DataXYPoints", CM::DataXYPoints},
+        {"GridLockStatus", CM::GridLockStatus},
+        {"OnTop", CM::OnTop},
+        {"SpiralCustomArcs", CM::SpiralCustomArcs},
+        {"SpiralCustomFocal", CM::SpiralCustomFocal},
+        {"SpiralCustomRect", CM::SpiralCustomRect},
+        {"Aspect", CM::Aspect},
+        {"DataScaling", CM::DataScaling},
+        {"Alpha", o.Alpha()},
+        {"GridColor", CM::GridColor},
+        {"GridColorHandle", CM::GridColorHandle},
+        {"GridColorBG", CM::GridColorBG},
+        {"Border", CM::Border},
+        {"GridHeight", CM::GridHeight},
+        {"GridWidth", CM::GridWidth},
+        {"GridXYOrigin", CM::GridXYOrigin},
+        {"Orientation", CM::Orientation},
+        {"OverlayHeight", CM::OverlayHeight},
+        {"OverlayWidth", CM::OverlayWidth},
+        {"Top", o.Top()},
+        {"Left", o.Left()},
+        {"Height", o.Height()},
+        {"Width", o.Width()},
+        {"PictureWidth", o.Pict()->Width()},
+        {"MaskHeight", o.Mask()->Height()},
+        {"LineCount", CM::LineCount},
+        {"GridCustomCenter", CM::GridCustomCenter},
+        {"Brush", CM::Brush},
+        {"Varid", CM::Varid},
+        {"GridColorHold", CM::GridColorHold},
+        {"ScreenScaling", CM::ScreenScaling},
+        {"CWSaveLast", w.CWSaveLast.Value()},
+    };
+    for (const auto& [name, global] : kByteFields) n[name] = static_cast<double>(*global);
+    return n;
+  }
+  static QStringList HeldTexts() {
+    return {Window().CWAspect.Text(), Window().CWBorder.Text(), Window().CWOrientation.Text(), CM::GridType};
+  }
+
+  // A whole state, every stored value different for each salt. Salt 1 has a
+  // free aspect, so the window keeps the size it is given.
+  static void SetState(int salt) {
+    ControlWindow& w = Window();
+    MyOverlay& o = Overlay();
+    w.CWAspect.SetText(salt == 1 ? QStringLiteral("Variable") : QStringLiteral("1:1"));
+    w.CWBorder.SetText(QString::number(4 + 8 * salt));
+    w.CWOrientation.SetText(salt == 1 ? QStringLiteral("Landscape") : QStringLiteral("Portrait"));
+    w.CWTransparency.SetValue(60 + salt);
+    const bool odd = salt % 2 == 1;
+    CM::DataXYPoints = odd;
+    CM::GridLockStatus = !odd;
+    CM::OnTop = odd;
+    CM::SpiralCustomArcs = !odd;
+    CM::SpiralCustomFocal = odd;
+    CM::SpiralCustomRect = !odd;
+    CM::Aspect = salt == 1 ? 0 : 0.75;
+    CM::DataScaling = 0.1 * salt;
+    o.SetAlpha(0.3 * salt);
+    CM::GridColor = 0x102030u * static_cast<Color>(salt);
+    CM::GridColorHandle = 0x0A0B0Cu * static_cast<Color>(salt);
+    CM::GridColorBG = 0x010101u * static_cast<Color>(salt + 40);
+    CM::Orientation = salt - 1;
+    int i = 0;
+    for (const auto& [name, global] : kByteFields) *global = 7 * salt + i++;
+    o.Move(100 + 10 * salt, 50 + 20 * salt);
+    o.Resize(400 + 30 * salt, 300 + 40 * salt);
+    CM::LineCount = 3 + salt;
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(SettingsFileTest, WritesTheStateByteForByteAsTheLayoutLaysItOut) {
+  ControlWindow& w = Window();
+  w.CWAspect.SetText(QStringLiteral("1:Phi"));
+  w.CWBorder.SetText(QStringLiteral("300"));
+  w.CWOrientation.SetText(QStringLiteral("Portrait"));
+  w.CWTransparency.SetValue(73);
+  CM::DataXYPoints = true;
+  CM::GridLockStatus = false;
+  CM::OnTop = true;
+  CM::SpiralCustomArcs = false;
+  CM::SpiralCustomFocal = true;
+  CM::SpiralCustomRect = true;
+  CM::Aspect = 0.618034;
+  CM::DataScaling = 2.5;
+  Overlay().SetAlpha(0.25);
+  CM::GridColor = 0x123456;
+  CM::GridColorHandle = 0xABCDEF;
+  CM::GridColorBG = 0x0A0B0C;
+  CM::Border = 300;
+  int i = 0;
+  for (CM::Integer* diagonal : {&CM::DiagCust1, &CM::DiagCust1F, &CM::DiagCust2, &CM::DiagCust2F, &CM::DiagCust3,
+                                &CM::DiagCust3F, &CM::DiagCust4, &CM::DiagCust4F, &CM::DiagCust5, &CM::DiagCust5F,
+                                &CM::DiagCustI, &CM::DiagCustIF, &CM::DiagCustX, &CM::DiagCustXF})
+    *diagonal = ++i;
+  i = 20;
+  for (CM::Integer* state : {&CM::DiagonalState, &CM::DiagonalState1, &CM::DiagonalState2, &CM::DiagonalState3,
+                             &CM::DiagonalState4, &CM::DiagonalState5, &CM::DiagonalStateI, &CM::DiagonalStateX})
+    *state = i++;
+  CM::GridCustomBottom = 40;
+  CM::GridCustomLeft = 41;
+  CM::GridCustomRight = 42;
+  CM::GridCustomTop = 43;
+  CM::GridHeight = 200;
+  CM::GridWidth = 324;      // low byte 68
+  CM::GridXYOrigin = -1;    // low byte 255
+  CM::Orientation = 1;
+  CM::OverlayHeight = 1000;  // 232
+  CM::OverlayWidth = 924;    // 156
+  Overlay().Move(-250, 150);
+  Overlay().Resize(924, 1000);
+  i = 60;
+  for (CM::Integer* spiral : {&CM::SpiralCustLLCCW, &CM::SpiralCustLLCW, &CM::SpiralCustLRCCW, &CM::SpiralCustLRCW,
+                              &CM::SpiralCustULCCW, &CM::SpiralCustULCW, &CM::SpiralCustURCCW, &CM::SpiralCustURCW})
+    *spiral = i++;
+  i = 80;
+  for (CM::Integer* state :
+       {&CM::SpiralState, &CM::SpiralStateLL, &CM::SpiralStateLR, &CM::SpiralStateUL, &CM::SpiralStateUR})
+    *state = i++;
+  CM::LineCount = 5;
+  const Numbers before = Held();
+
+  Save("state.qvd");
+  EXPECT_EQ(ReadFile(Path("state.qvd")), settingsfilebytes::Distinct().bytes);
+  EXPECT_EQ(Held(), before);
+  EXPECT_TRUE(dialogs::Messages().isEmpty());
+}
+
+// Every stored value comes back, the floats through single precision; the
+// border, the grid and the overlay's sizes are derived afresh.
+TEST_F(SettingsFileTest, RoundTripRestoresEveryStoredField) {
+  SetState(1);
+  Numbers want = Held();
+  const QStringList texts = HeldTexts();
+  Save("state.qvd");
+  SetState(2);
+  ASSERT_NE(Held(), want);
+  Open("state.qvd");
+
+  EXPECT_TRUE(dialogs::Messages().isEmpty());
+  want["DataScaling"] = static_cast<float>(0.1);
+  want["Alpha"] = static_cast<float>(0.3);
+  want["Border"] = 12;
+  want["GridXYOrigin"] = 12;
+  want["GridWidth"] = 430 - 24;
+  want["GridHeight"] = 340 - 24;
+  want["OverlayWidth"] = want["PictureWidth"] = 430;
+  want["OverlayHeight"] = want["MaskHeight"] = 340;
+  EXPECT_EQ(Held(), want);
+  EXPECT_EQ(HeldTexts(), texts);
+}
+
+TEST_F(SettingsFileTest, AnOverlay324WideIsStoredAsItsLowByteAndRestoredFromTheWindow) {
+  Save("state.qvd");
+  const std::vector<std::uint8_t> bytes = ReadFile(Path("state.qvd"));
+  ASSERT_EQ(bytes.size(), 277u);
+  const std::size_t block = 3 + 8 + 1 + 9;
+  EXPECT_EQ(bytes[block + at::OverlayWidth], 68);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + block + at::Width, bytes.begin() + block + at::Width + 4),
+            (std::vector<std::uint8_t>{0x43, 0xA2, 0x00, 0x00}));  // 324.0
+
+  Overlay().ResizeGrid(176, 50);
+  Open("state.qvd");
+  EXPECT_EQ(Overlay().Width(), 324);
+  EXPECT_EQ(CM::OverlayWidth, 324);
+  EXPECT_EQ(CM::GridWidth, 324);
+}
+
+TEST_F(SettingsFileTest, ABorderOf300IsStoredAsItsLowByteAndRestoredFromItsText) {
+  Window().CWBorder.SetText(QStringLiteral("300"));
+  ASSERT_EQ(CM::GridXYOrigin, 300);
+  Save("state.qvd");
+  const std::vector<std::uint8_t> bytes = ReadFile(Path("state.qvd"));
+  const std::size_t block = 3 + 8 + 3 + 9;
+  EXPECT_EQ(bytes[block + at::Border], 44);
+  EXPECT_EQ(bytes[block + at::GridXYOrigin], 44);
+
+  Window().CWBorder.SetText(QStringLiteral("0"));
+  Open("state.qvd");
+  EXPECT_EQ(CM::Border, 300);
+  EXPECT_EQ(CM::GridXYOrigin, 300);
+  EXPECT_EQ(CM::GridWidth, Overlay().Width() - 600);
+}
+
+// A text beyond any overlay is held to the widest border the field takes, so
+// the grid's sums stay in range.
+TEST_F(SettingsFileTest, AHugeBorderTextIsHeldAsTheBorderFieldHoldsIt) {
+  OpenBytes(FileBytes("Variable", "-99999999999999999999999", "Landscape").bytes);
+  EXPECT_EQ(CM::Border, -16384);
+  EXPECT_EQ(CM::GridWidth, 324 + 2 * 16384);
+}
+
+TEST_F(SettingsFileTest, AFixedAspectRestoresTheGridWidthWithTheHeightItGives) {
+  Window().CWAspect.SetText(QStringLiteral("1:Phi"));
+  CM::GridWidth = 500;
+  Overlay().ResizeGrid(500 - Overlay().Width(), 0);
+  ASSERT_EQ(CM::GridWidth, 500);
+  Save("state.qvd");
+  Window().CWAspect.SetText(QStringLiteral("Variable"));
+  Overlay().ResizeGrid(-100, 250);
+
+  Open("state.qvd");
+  EXPECT_EQ(CM::GridWidth, 500);
+  EXPECT_EQ(CM::GridHeight, 309);  // 500 x 0.618034
+  EXPECT_EQ(Overlay().Height(), 309);
+}
+
+TEST_F(SettingsFileTest, ALockedFileRestoresTheLockButNotItsLooks) {
+  Window().CWGridLockBttn_Action();
+  ASSERT_TRUE(CM::GridLockStatus);
+  Save("state.qvd");
+  Window().CWGridLockBttn_Action();
+  const QImage openIcon = Window().CWGridLockBttn->icon().pixmap(22, 22).toImage();
+
+  Open("state.qvd");
+  EXPECT_TRUE(CM::GridLockStatus);
+  EXPECT_EQ(Window().CWGridLockBttn->icon().pixmap(22, 22).toImage(), openIcon);
+  EXPECT_FALSE(Overlay().IgnoreMouseClicks());
+}
+
+TEST_F(SettingsFileTest, TheStoredOpacityWinsOverTheTransparency) {
+  FileBytes f("Variable", "0", "Landscape");
+  f.Float(at::Transparency, 50.9f).Float(at::Opacity, 1.0f);
+  Overlay().SetAlpha(0.2);
+  OpenBytes(f.bytes);
+  EXPECT_EQ(Overlay().Alpha(), 1.0);
+  EXPECT_EQ(Window().CWTransparency.Value(), 50);
+}
+
+TEST_F(SettingsFileTest, OpacityAndTransparencyBeyondTheirRangesAreHeldInside) {
+  FileBytes f("Variable", "0", "Landscape");
+  f.Float(at::Transparency, 1e6f).Float(at::Opacity, -4.0f);
+  OpenBytes(f.bytes);
+  EXPECT_EQ(Overlay().Alpha(), 0.0);
+  EXPECT_EQ(Window().CWTransparency.Value(), 100);
+}
+
+TEST_F(SettingsFileTest, FieldsTheFileDoesNotHoldStayAsTheyAre) {
+  CM::GridType = QStringLiteral("Center4");
+  CM::GridCustomCenter = 1;
+  CM::Brush = 3;
+  CM::Varid = 1.5;
+  CM::GridColorHold = 0x00FF00;
+  CM::ScreenScaling = 2;
+  Window().CWSaveLast.SetValue(1);
+  OpenBytes(settingsfilebytes::Distinct().bytes);
+  EXPECT_EQ(CM::GridType, QStringLiteral("Center4"));
+  EXPECT_EQ(CM::GridCustomCenter, 1);
+  EXPECT_EQ(CM::Brush, 3);
+  EXPECT_EQ(CM::Varid, 1.5);
+  EXPECT_EQ(CM::GridColorHold, 0x00FF00u);
+  EXPECT_EQ(CM::ScreenScaling, 2);
+  EXPECT_EQ(Window().CWSaveLast.Value(), 1);
+  // The origin follows the border and the pen kept.
+  EXPECT_EQ(CM::GridXYOrigin, 300 - 1);
+}
+
+TEST_F(SettingsFileTest, ABadFileAppliesNothingAndNamesItself) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const std::vector<std::uint8_t> good = FileBytes("1:Phi", "28", "Portrait").bytes;
+  std::vector<std::uint8_t> tooLong = good;
+  tooLong.push_back(1);
+  std::vector<std::uint8_t> textPastEnd = good;
+  textPastEnd[6] = 200;  // the border text's length
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"empty", {}},
+      {"truncated in the texts", {good.begin(), good.begin() + 7}},
+      {"truncated in the block", {good.begin(), good.begin() + 150}},
+      {"one byte short", {good.begin(), good.end() - 1}},
+      {"one byte too long", tooLong},
+      {"length byte past the end", textPastEnd},
+      {"NaN aspect", FileBytes("1:Phi", "28", "Portrait").Float(at::Aspect, kNaN).bytes},
+      {"infinite opacity", FileBytes("1:Phi", "28", "Portrait").Float(at::Opacity, kInf).bytes},
+      {"infinite transparency", FileBytes("1:Phi", "28", "Portrait").Float(at::Transparency, -kInf).bytes},
+      {"zero width", FileBytes("1:Phi", "28", "Portrait").Float(at::Width, 0).bytes},
+      {"huge height", FileBytes("1:Phi", "28", "Portrait").Float(at::Height, 1e9f).bytes},
+      {"far top", FileBytes("1:Phi", "28", "Portrait").Float(at::Top, 40000).bytes},
+  };
+  SetState(1);
+  const Numbers before = Held();
+  const QStringList texts = HeldTexts();
+  for (const Case& c : cases) {
+    dialogs::StartScript();
+    overlayprobe::MarkStale();
+    OpenBytes(c.bytes);
+    EXPECT_EQ(Held(), before) << c.name;
+    EXPECT_EQ(HeldTexts(), texts) << c.name;
+    EXPECT_FALSE(overlayprobe::RedrawnSinceMark()) << c.name;
+    ASSERT_EQ(dialogs::Messages().size(), 1) << c.name;
+    EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(Path("given.qvd")))) << c.name;
+  }
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndNamesItself) {
+  const Numbers before = Held();
+  for (const char* name : {"missing.qvd", "."}) {
+    dialogs::StartScript();
+    Open(name);
+    EXPECT_EQ(Held(), before) << name;
+    ASSERT_EQ(dialogs::Messages().size(), 1) << name;
+    EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(Path(name)))) << name;
+  }
+}
+
+TEST_F(SettingsFileTest, AFailedWriteIsReportedAndNotTakenForDone) {
+  CM::FileActive = Path("no such folder/state.qvd");
+  EXPECT_FALSE(CM::SaveSubSharedCode());
+  ASSERT_EQ(dialogs::Messages().size(), 1);
+  EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(CM::FileActive)));
+  EXPECT_FALSE(QFile::exists(CM::FileActive));
+}
+
+}  // namespace
