@@ -65,7 +65,8 @@ void ControlModule::OpenSettingsSub() {
 
 void ControlModule::SaveDefaultSub() {
   FileActive = SettingsFolder();
-  if (FileActive.isEmpty()) return ReportDefaultUnsaved(QStringLiteral("the desktop names no folder for application data"));
+  if (FileActive.isEmpty())
+    return ReportDefaultUnsaved(QStringLiteral("the desktop names no folder for application data"));
   const QFileInfo folder(FileActive);
   const QString shown = QDir::toNativeSeparators(FileActive);
   // Never written through: something else of that name is not ours to use.

@@ -22,9 +22,10 @@ namespace CM = ControlModule;
 namespace {
 
 // The integers the file keeps as their low byte, each group in file order.
-const std::array<CM::Integer*, 14> kDiagonals = {
-    &CM::DiagCust1, &CM::DiagCust1F, &CM::DiagCust2, &CM::DiagCust2F, &CM::DiagCust3, &CM::DiagCust3F, &CM::DiagCust4,
-    &CM::DiagCust4F, &CM::DiagCust5, &CM::DiagCust5F, &CM::DiagCustI, &CM::DiagCustIF, &CM::DiagCustX, &CM::DiagCustXF};
+const std::array<CM::Integer*, 14> kDiagonals = {&CM::DiagCust1, &CM::DiagCust1F, &CM::DiagCust2, &CM::DiagCust2F,
+                                                 &CM::DiagCust3, &CM::DiagCust3F, &CM::DiagCust4, &CM::DiagCust4F,
+                                                 &CM::DiagCust5, &CM::DiagCust5F, &CM::DiagCustI, &CM::DiagCustIF,
+                                                 &CM::DiagCustX, &CM::DiagCustXF};
 const std::array<CM::Integer*, 8> kDiagonalStates = {&CM::DiagonalState,  &CM::DiagonalState1, &CM::DiagonalState2,
                                                      &CM::DiagonalState3, &CM::DiagonalState4, &CM::DiagonalState5,
                                                      &CM::DiagonalStateI, &CM::DiagonalStateX};

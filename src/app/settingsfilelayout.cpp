@@ -162,10 +162,10 @@ void Walk(Io& io, Record& r) {
   io.Float(r.Left);
   io.Float(r.Height);
   io.Float(r.Width);
-  io.Bytes(r.SpiralCust);    // 185
-  io.Bytes(r.SpiralStates);  // 193
-  io.Byte(r.LineCount);      // 198
-  io.Colour(r.GridColorBG);  // 199
+  io.Bytes(r.SpiralCust);            // 185
+  io.Bytes(r.SpiralStates);          // 193
+  io.Byte(r.LineCount);              // 198
+  io.Colour(r.GridColorBG);          // 199
   io.ReservedBytes(kReservedBytes);  // 202
   io.ReservedTexts(kReservedTexts);  // 218
 }

@@ -28,7 +28,7 @@ struct SettingsFileLayout {
   bool SpiralCustomRect = false;
   float Aspect = 0;
   float DataScaling = 0;
-  float Opacity = 0;  // the overlay window's, 0 to 1
+  float Opacity = 0;            // the overlay window's, 0 to 1
   std::uint32_t GridColor = 0;  // 0x00RRGGBB; three bytes on disk
   std::uint32_t GridColorHandle = 0;
   std::uint8_t Border = 0;

@@ -17,6 +17,11 @@ bool ShiftKey(Qt::KeyboardModifiers modifiers);
 // 27 Escape, 28 to 31 the left, right, up and down arrows; any other key the
 // first character it types, 0 when it types none.
 int CharacterCode(const QKeyEvent& event);
+inline constexpr int kEnter = 3;
+inline constexpr int kReturn = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kUp = 30;
+inline constexpr int kDown = 31;
 
 // The Control key, read from the live keyboard: Ctrl on Linux (window
 // managers keep Super-drags for themselves), the control key on macOS.

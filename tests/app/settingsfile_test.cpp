@@ -31,23 +31,45 @@ using Numbers = std::map<std::string, double>;
 
 // The file's groups of low-byte integers, in file order.
 const std::pair<const char*, CM::Integer*> kByteFields[] = {
-    {"DiagCust1", &CM::DiagCust1},         {"DiagCust1F", &CM::DiagCust1F},       {"DiagCust2", &CM::DiagCust2},
-    {"DiagCust2F", &CM::DiagCust2F},       {"DiagCust3", &CM::DiagCust3},         {"DiagCust3F", &CM::DiagCust3F},
-    {"DiagCust4", &CM::DiagCust4},         {"DiagCust4F", &CM::DiagCust4F},       {"DiagCust5", &CM::DiagCust5},
-    {"DiagCust5F", &CM::DiagCust5F},       {"DiagCustI", &CM::DiagCustI},         {"DiagCustIF", &CM::DiagCustIF},
-    {"DiagCustX", &CM::DiagCustX},         {"DiagCustXF", &CM::DiagCustXF},       {"DiagonalState", &CM::DiagonalState},
-    {"DiagonalState1", &CM::DiagonalState1}, {"DiagonalState2", &CM::DiagonalState2},
-    {"DiagonalState3", &CM::DiagonalState3}, {"DiagonalState4", &CM::DiagonalState4},
-    {"DiagonalState5", &CM::DiagonalState5}, {"DiagonalStateI", &CM::DiagonalStateI},
-    {"DiagonalStateX", &CM::DiagonalStateX}, {"GridCustomBottom", &CM::GridCustomBottom},
-    {"GridCustomLeft", &CM::GridCustomLeft}, {"GridCustomRight", &CM::GridCustomRight},
-    {"GridCustomTop", &CM::GridCustomTop},   {"SpiralCustLLCCW", &CM::SpiralCustLLCCW},
-    {"SpiralCustLLCW", &CM::SpiralCustLLCW}, {"SpiralCustLRCCW", &CM::SpiralCustLRCCW},
-    {"SpiralCustLRCW", &CM::SpiralCustLRCW}, {"SpiralCustULCCW", &CM::SpiralCustULCCW},
-    {"SpiralCustULCW", &CM::SpiralCustULCW}, {"SpiralCustURCCW", &CM::SpiralCustURCCW},
-    {"SpiralCustURCW", &CM::SpiralCustURCW}, {"SpiralState", &CM::SpiralState},
-    {"SpiralStateLL", &CM::SpiralStateLL},   {"SpiralStateLR", &CM::SpiralStateLR},
-    {"SpiralStateUL", &CM::SpiralStateUL},   {"SpiralStateUR", &CM::SpiralStateUR},
+    {"DiagCust1", &CM::DiagCust1},
+    {"DiagCust1F", &CM::DiagCust1F},
+    {"DiagCust2", &CM::DiagCust2},
+    {"DiagCust2F", &CM::DiagCust2F},
+    {"DiagCust3", &CM::DiagCust3},
+    {"DiagCust3F", &CM::DiagCust3F},
+    {"DiagCust4", &CM::DiagCust4},
+    {"DiagCust4F", &CM::DiagCust4F},
+    {"DiagCust5", &CM::DiagCust5},
+    {"DiagCust5F", &CM::DiagCust5F},
+    {"DiagCustI", &CM::DiagCustI},
+    {"DiagCustIF", &CM::DiagCustIF},
+    {"DiagCustX", &CM::DiagCustX},
+    {"DiagCustXF", &CM::DiagCustXF},
+    {"DiagonalState", &CM::DiagonalState},
+    {"DiagonalState1", &CM::DiagonalState1},
+    {"DiagonalState2", &CM::DiagonalState2},
+    {"DiagonalState3", &CM::DiagonalState3},
+    {"DiagonalState4", &CM::DiagonalState4},
+    {"DiagonalState5", &CM::DiagonalState5},
+    {"DiagonalStateI", &CM::DiagonalStateI},
+    {"DiagonalStateX", &CM::DiagonalStateX},
+    {"GridCustomBottom", &CM::GridCustomBottom},
+    {"GridCustomLeft", &CM::GridCustomLeft},
+    {"GridCustomRight", &CM::GridCustomRight},
+    {"GridCustomTop", &CM::GridCustomTop},
+    {"SpiralCustLLCCW", &CM::SpiralCustLLCCW},
+    {"SpiralCustLLCW", &CM::SpiralCustLLCW},
+    {"SpiralCustLRCCW", &CM::SpiralCustLRCCW},
+    {"SpiralCustLRCW", &CM::SpiralCustLRCW},
+    {"SpiralCustULCCW", &CM::SpiralCustULCCW},
+    {"SpiralCustULCW", &CM::SpiralCustULCW},
+    {"SpiralCustURCCW", &CM::SpiralCustURCCW},
+    {"SpiralCustURCW", &CM::SpiralCustURCW},
+    {"SpiralState", &CM::SpiralState},
+    {"SpiralStateLL", &CM::SpiralStateLL},
+    {"SpiralStateLR", &CM::SpiralStateLR},
+    {"SpiralStateUL", &CM::SpiralStateUL},
+    {"SpiralStateUR", &CM::SpiralStateUR},
 };
 
 class SettingsFileTest : public StartedApp {
@@ -204,8 +226,8 @@ TEST_F(SettingsFileTest, WritesTheStateByteForByteAsTheLayoutLaysItOut) {
   CM::GridCustomRight = 42;
   CM::GridCustomTop = 43;
   CM::GridHeight = 200;
-  CM::GridWidth = 324;      // low byte 68
-  CM::GridXYOrigin = -1;    // low byte 255
+  CM::GridWidth = 324;    // low byte 68
+  CM::GridXYOrigin = -1;  // low byte 255
   CM::Orientation = 1;
   CM::OverlayHeight = 1000;  // 232
   CM::OverlayWidth = 924;    // 156

@@ -125,7 +125,7 @@ TEST(SettingsFileLayout, LongTextsAreCutAtACharacterBoundary) {
   const Case cases[] = {
       {a255, a255},
       {a255 + "bcd", a255},
-      {std::string(254, 'a') + "\xC3\xA9", std::string(254, 'a')},             // é across the limit
+      {std::string(254, 'a') + "\xC3\xA9", std::string(254, 'a')},            // é across the limit
       {std::string(253, 'a') + "\xE2\x82\xAC" + "z", std::string(253, 'a')},  // € across the limit
       {std::string(252, 'a') + "\xE2\x82\xAC" + "z", std::string(252, 'a') + "\xE2\x82\xAC"},
   };

@@ -8,6 +8,7 @@
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "overlay/myoverlay.h"
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 
 #include <QLineEdit>
@@ -16,8 +17,6 @@
 namespace CM = ControlModule;
 
 namespace {
-
-constexpr int kEscape = 27;
 
 QString FormatRatio(double ratio) { return numbers::Format(ratio, QStringLiteral("####.####")); }
 
@@ -65,7 +64,7 @@ void CustomAspectWindow::CustomAspectWidth_TextChange() { ShowHeightOverWidth();
 
 void CustomAspectWindow::CustomAspectBox_KeyDown(int keyCode) {
   dialogs::HighlightFields({CustomAspectBox}, {CustomAspectHeight, CustomAspectWidth});
-  if (keyCode == kEscape) close();
+  if (keyCode == keyboard::kEscape) close();
 }
 
 void CustomAspectWindow::CustomAspectHeightWidth_KeyDown() {

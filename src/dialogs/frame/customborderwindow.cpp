@@ -7,6 +7,7 @@
 #include "dialogs/fittedlabel.h"
 #include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/wheel.h"
@@ -24,9 +25,6 @@ const QString CustomBorderWindow::kHelpText = QStringLiteral(
     "closest to 1.618, the golden ratio.");
 
 namespace {
-
-constexpr int kUp = 30;
-constexpr int kDown = 31;
 
 // A border text's width: its leading number, cut toward zero.
 std::int64_t WidthOf(const QString& text) { return numbers::Trunc(numbers::Val(text)); }
@@ -98,8 +96,8 @@ void CustomBorderWindow::CustomBorderBox_KeyDown(int keyCode) {
   // In floating point: a typed width may lie at the end of the integers.
   const double width = static_cast<double>(WidthOf(CustomBorderBox->text()));
   const QString mask = QStringLiteral("####");
-  if (keyCode == kDown && width != 0) CustomBorderBox->setText(numbers::Format(width - 1, mask));
-  if (keyCode == kUp) CustomBorderBox->setText(numbers::Format(width + 1, mask));
+  if (keyCode == keyboard::kDown && width != 0) CustomBorderBox->setText(numbers::Format(width - 1, mask));
+  if (keyCode == keyboard::kUp) CustomBorderBox->setText(numbers::Format(width + 1, mask));
   CWBorder().SetText(CustomBorderBox->text());
 }
 

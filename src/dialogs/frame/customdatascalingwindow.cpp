@@ -22,11 +22,7 @@ const QString CustomDataScalingWindow::kHelpText = QStringLiteral(
 
 namespace {
 
-constexpr int kReturn = 13;
-constexpr int kEnter = 3;
-constexpr int kEscape = 27;
-
-bool IsReturnOrEnter(int keyCode) { return keyCode == kReturn || keyCode == kEnter; }
+bool IsReturnOrEnter(int keyCode) { return keyCode == keyboard::kReturn || keyCode == keyboard::kEnter; }
 
 // Project units per pixel when the grid's side of this many pixels measures
 // the field's number; a grid without that side gives no factor, shown empty.
@@ -50,6 +46,9 @@ CustomDataScalingWindow::CustomDataScalingWindow()
   CustomDataScalingWidth = dialogs::AddField(this, 161, 37, 50, 22);
   CustomScalingLabelScale = dialogs::AddLabel(this, QStringLiteral("Scaling"), 218, 37, 40, 20, captionAlignment);
   CustomDataScalingBox = dialogs::AddField(this, 267, 37, 50, 22, Qt::AlignRight);
+  // Five decimals fill the design's 50 pixels only in a narrow font; the
+  // desktop's sans needs one pixel less to show them whole.
+  CustomDataScalingBox->setFont(dialogs::DialogFont(dialogs::kDesignPixelSize - 1));
   CustomDimensionOK = AddPushButton(QStringLiteral("OK"), 249, 70, 67, 22, [this] { CustomDimensionOK_Action(); });
   SetDefaultButton(CustomDimensionOK);
   CustomScalingCancel =
@@ -98,7 +97,7 @@ void CustomDataScalingWindow::CustomDataScalingHeight_KeyDown(int keyCode) {
   // with the text the key leaves.
   CustomDataScalingBox->setText(FactorText(CustomDataScalingHeight, CM::GridHeight));
   CM::o->Redraw();
-  if (keyCode == kEnter) HideAndFocusControlWindow();
+  if (keyCode == keyboard::kEnter) HideAndFocusControlWindow();
   dialogs::HighlightFields({CustomDataScalingHeight}, {CustomDataScalingBox, CustomDataScalingWidth});
 }
 
@@ -140,7 +139,7 @@ void CustomDataScalingWindow::Event_Open() {
 void CustomDataScalingWindow::Event_Close() { FocusControlWindow(); }
 
 void CustomDataScalingWindow::keyPressEvent(QKeyEvent* event) {
-  if (keyboard::CharacterCode(*event) != kEscape) {
+  if (keyboard::CharacterCode(*event) != keyboard::kEscape) {
     DialogFrame::keyPressEvent(event);
     return;
   }

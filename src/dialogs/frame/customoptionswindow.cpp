@@ -1,14 +1,14 @@
 #include "dialogs/frame/customoptionswindow.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+
 #include "controlwindow/focuscontrolwindow.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
-
-#include <QApplication>
-#include <QPushButton>
-#include <QSlider>
 
 namespace CM = ControlModule;
 
@@ -24,7 +24,8 @@ constexpr Color kGrabToMove = 0xEEEEEE;
 
 }  // namespace
 
-CustomOptionsWindow::CustomOptionsWindow() : SharedWindow(DialogDesign{QStringLiteral("Options"), 293, 158, true, true}) {
+CustomOptionsWindow::CustomOptionsWindow()
+    : SharedWindow(DialogDesign{QStringLiteral("Options"), 293, 158, true, true}) {
   AOTButton = AddPushButton(kNotAlwaysOnTopCaption, 14, 14, 254, 22, [this] { AOTButton_Action(); });
   GridColorBGBttn = AddPushButton(QStringLiteral("Activate \"Grab to Move\" over entire grid"), 14, 48, 254, 22,
                                   [this] { GridColorBGBttn_Action(); });

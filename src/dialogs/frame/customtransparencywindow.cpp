@@ -1,5 +1,8 @@
 #include "dialogs/frame/customtransparencywindow.h"
 
+#include <QPushButton>
+#include <QSlider>
+
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "controlwindow/focuscontrolwindow.h"
@@ -8,24 +11,24 @@
 #include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
 
-#include <QPushButton>
-#include <QSlider>
-
 namespace CM = ControlModule;
 
 CustomTransparencyWindow::CustomTransparencyWindow()
     : SharedWindow(DialogDesign{QStringLiteral("Transparency"), 205, 106}) {
   Label1 = dialogs::AddLabel(this, QStringLiteral("Select Transparency Level"), 17, 10, 137, 20);
-  CustomTransparencySlider = AddSlider(this, {18, 47, 168, 16, 100, 100}, [this] { CustomTransparencySlider_ValueChanged(); });
+  CustomTransparencySlider =
+      AddSlider(this, {18, 47, 168, 16, 100, 100}, [this] { CustomTransparencySlider_ValueChanged(); });
   // Out of the Tab order, as designed; a click still focuses it.
   CustomTransparencySlider->setFocusPolicy(Qt::ClickFocus);
   CustomTransparencySlider->setToolTip(QStringLiteral("Transparency of the grid lines and border"));
   CustomTransparencyCancelBttn =
       AddPushButton(QStringLiteral("Cancel"), 17, 68, 75, 22, [this] { CustomTransparencyCancelBttn_Action(); });
   SetCancelButton(CustomTransparencyCancelBttn);
-  CustomTransparencyOK = AddPushButton(QStringLiteral("OK"), 111, 68, 75, 22, [this] { CustomTransparencyOK_Action(); });
+  CustomTransparencyOK =
+      AddPushButton(QStringLiteral("OK"), 111, 68, 75, 22, [this] { CustomTransparencyOK_Action(); });
   SetDefaultButton(CustomTransparencyOK);
-  for (QPushButton* button : {CustomTransparencyCancelBttn, CustomTransparencyOK}) button->setFont(dialogs::DialogFont(10));
+  for (QPushButton* button : {CustomTransparencyCancelBttn, CustomTransparencyOK})
+    button->setFont(dialogs::DialogFont(10));
 }
 
 void CustomTransparencyWindow::ApplySlider() {

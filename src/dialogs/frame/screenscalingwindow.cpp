@@ -3,6 +3,7 @@
 #include "app/controlmodule.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
+#include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
@@ -20,8 +21,6 @@ const QString ScreenScalingWindow::kHelpText = QStringLiteral(
 
 namespace {
 
-constexpr int kReturn = 13;
-constexpr int kEnter = 3;
 constexpr Color kReadOnlyBackground = 0xC0C0C0;
 
 // The tooltip speaks of save and copy only.
@@ -64,7 +63,7 @@ void ScreenScalingWindow::ShowFactor() {
 void ScreenScalingWindow::MonitorWidthBox_TextChange() { ShowFactor(); }
 
 void ScreenScalingWindow::MonitorWidthBox_KeyDown(int keyCode) {
-  if (keyCode == kReturn || keyCode == kEnter) ShowFactor();
+  if (keyCode == keyboard::kReturn || keyCode == keyboard::kEnter) ShowFactor();
   dialogs::HighlightFields({MonitorWidthBox}, {ScreenScalingBox, ScreenWidthBox});
 }
 

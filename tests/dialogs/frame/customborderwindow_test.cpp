@@ -1,23 +1,32 @@
 // The border dialog's field and the control window's border text echo each
 // other: every change must be applied exactly once, whichever side it came
-// from, and leave the grid where it was on the screen.
+// from, and leave the grid where it was on the screen. Typing, the arrow
+// keys, the wheel and the up-down arrows all change the border.
 
 #include "app/controlmodule.h"
+#include "controlwindow/buttonsfixture.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customborderwindow.h"
+#include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
+#include "platform/cursors.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
 #include "support/startedapp.h"
 
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <memory>
 
 namespace CM = ControlModule;
 
-class CustomBorderWindowTest : public StartedApp {
+class CustomBorderWindowTest : public ButtonsTest {
  protected:
   void SetUp() override {
-    StartedApp::SetUp();
+    ButtonsTest::SetUp();
     CM::o->Move(400, 300);
   }
 
@@ -106,4 +115,133 @@ TEST_F(CustomBorderWindowTest, OpeningDuringStartUpLeavesTheDialogHiddenAndEmpty
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(dialog->CustomBorderBox->text(), "");
   EXPECT_EQ(dialog->BorderGridSizeText->text(), "Grid size:");
+}
+
+TEST_F(CustomBorderWindowTest, TypedWidthMovesTheOverlayAndShowsTheFigures) {
+  Window().CWTransparency.SetValue(50);
+  CM::AlphaHold = 0.0;  // a stale saved opacity must not come back
+  QTest::mouseClick(Window().CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+  CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
+  ASSERT_TRUE(dialog.isVisible());
+  QTest::keyClicks(dialog.CustomBorderBox, QStringLiteral("1"));
+  ExpectBorderApplied(1, QStringLiteral("1"));
+  QTest::keyClicks(dialog.CustomBorderBox, QStringLiteral("2"));
+  ExpectBorderApplied(12, QStringLiteral("12"));
+  EXPECT_EQ(QRect(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height()), QRect(388, 288, 348, 224));
+  EXPECT_EQ(dialog.BorderSizeText->text(), "Border size:  348 x 224 = 77,952");
+  EXPECT_EQ(dialog.BorderGridSizeText->text(), "Grid size:  324 x 200 = 64,800");
+  EXPECT_EQ(dialog.BorderGridAreaText->text(), "Border : Grid area ratio = 1.203");
+  EXPECT_DOUBLE_EQ(CM::o->Alpha(), 0.5);
+}
+
+TEST_F(CustomBorderWindowTest, AreaRatioNearTheGoldenRatioShowsBlue) {
+  struct Case {
+    const char* border;
+    const char* ratio;
+    bool blue;
+  };
+  const Case cases[] = {{"32", "1.581", false}, {"33", "1.601", true}, {"34", "1.621", true}, {"35", "1.642", false}};
+  Window().CWBorderBttnAction2();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.border);
+    Box().setText(QString::fromLatin1(c.border));
+    const QLabel& label = *CustomBorderWindow::Instance()->BorderGridAreaText;
+    EXPECT_EQ(label.text(), QStringLiteral("Border : Grid area ratio = ") + c.ratio);
+    EXPECT_EQ(label.styleSheet().contains("#0000FF"), c.blue);
+  }
+}
+
+TEST_F(CustomBorderWindowTest, ArrowKeysStepTheWidthDownToZeroAndUpWithoutBound) {
+  struct Case {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+  };
+  const Case cases[] = {{"0", Qt::Key_Down, "0"}, {"1", Qt::Key_Down, "0"},   {"-2", Qt::Key_Down, "-3"},
+                        {"5", Qt::Key_Up, "6"},   {"2000", Qt::Key_Up, "2001"}, {"7px", Qt::Key_Up, "8"}};
+  Window().CWBorderBttnAction2();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Box().setText(QString::fromLatin1(c.from));
+    QTest::keyClick(&Box(), c.key);
+    ExpectBorderApplied(numbers::Trunc(numbers::Val(QString::fromLatin1(c.to))), QString::fromLatin1(c.to));
+  }
+}
+
+TEST_F(CustomBorderWindowTest, WheelOverTheFieldStepsTheWidthBothWays) {
+  Window().CWBorderBttnAction2();
+  TurnWheel(&Box(), 1);  // toward the user: narrower, past 0
+  ExpectBorderApplied(-1, QStringLiteral("-1"));
+  TurnWheel(&Box(), -3);
+  ExpectBorderApplied(2, QStringLiteral("2"));
+  // Half a notch makes no step; the field only shows the border text.
+  CWBorder().SetText(QStringLiteral("4"));
+  Box().blockSignals(true);
+  Box().setText(QStringLiteral("99"));
+  Box().blockSignals(false);
+  QWheelEvent half(QPointF(5, 5), Box().mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -60), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&Box(), &half);
+  ExpectBorderApplied(4, QStringLiteral("4"));
+}
+
+TEST_F(CustomBorderWindowTest, UpDownArrowsStopAtZeroAndAtTheScreenHeight) {
+  const CM::Integer h = screen::MainHeight();
+  ASSERT_GT(h, 0);
+  struct Case {
+    CM::Integer from;
+    bool up;
+    CM::Integer to;
+    bool moved;  // whether the overlay moved by the step
+  };
+  const Case cases[] = {{5, false, 4, true},  {0, false, 0, false},     {-5, false, 0, false},
+                        {5, true, 6, true},   {h - 1, true, h, true},  {h, true, h, false},
+                        {h + 100, true, h, false}};
+  CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
+  Window().CWBorderBttnAction2();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << (c.up ? " up" : " down"));
+    Box().setText(QString::number(c.from));
+    const QRect before(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+    QTest::mouseClick(c.up ? dialog.BorderArrows->UpButton() : dialog.BorderArrows->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(CM::Border, c.to);
+    EXPECT_EQ(CM::GridXYOrigin, c.to);
+    EXPECT_EQ(Box().text(), QString::number(c.to));
+    EXPECT_EQ(CWBorder().Text(), QString::number(c.to));
+    const QRect after(CM::o->Left(), CM::o->Top(), CM::o->Width(), CM::o->Height());
+    const CM::Integer step = c.moved ? c.to - c.from : 0;
+    EXPECT_EQ(after, before.adjusted(-step, -step, step, step));
+    // The grid is what the overlay leaves inside the border.
+    EXPECT_EQ(CM::GridWidth, CM::o->Width() - 2 * c.to);
+  }
+}
+
+TEST_F(CustomBorderWindowTest, OkAndCancelOnlyHideAndKeepTheTypedWidth) {
+  struct Case {
+    QPushButton* CustomBorderWindow::*button;
+    const char* typed;
+  };
+  const Case cases[] = {{&CustomBorderWindow::CustomBorderOK, "3"}, {&CustomBorderWindow::CustomCloseButton, "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Window().CWBorderBttnAction2();
+    CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
+    Box().clear();
+    QTest::keyClicks(&Box(), QString::fromLatin1(c.typed));
+    QTest::mouseClick(dialog.*c.button, Qt::LeftButton);
+    EXPECT_TRUE(CustomBorderWindow::Exists());
+    EXPECT_FALSE(dialog.isVisible());
+    ExpectBorderApplied(numbers::Trunc(numbers::Val(QString::fromLatin1(c.typed))), QString::fromLatin1(c.typed));
+  }
+}
+
+TEST_F(CustomBorderWindowTest, EnteringTheFieldBringsTheArrowAndEscapeCloses) {
+  Window().CWBorderBttnAction2();
+  cursors::Set(Qt::IBeamCursor);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(&Box(), &enter);
+  EXPECT_EQ(cursors::Current(), Qt::ArrowCursor);
+
+  QTest::keyClick(&Box(), Qt::Key_Escape);
+  EXPECT_FALSE(CustomBorderWindow::Exists());
 }

@@ -5,11 +5,16 @@
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customtransparencywindow.h"
 #include "overlay/myoverlay.h"
+#include "support/overlayprobe.h"
 #include "support/startedapp.h"
 
+#include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace CM = ControlModule;
+using overlayprobe::MarkStale;
+using overlayprobe::RedrawnSinceMark;
 
 class CustomTransparencyWindowTest : public StartedApp {
  protected:
@@ -41,4 +46,24 @@ TEST_F(CustomTransparencyWindowTest, ClosingWritesTheSliderOverAChangeMadeBehind
   EXPECT_FALSE(CustomTransparencyWindow::Exists());
   EXPECT_EQ(CWTransparency().Value(), 40);
   EXPECT_DOUBLE_EQ(CM::o->Alpha(), 0.4);
+}
+
+TEST_F(CustomTransparencyWindowTest, EveryWayOutClosesAndLeavesTheSlidersValueInForce) {
+  enum Way { kOk, kCancel, kEscape, kCloseBox };
+  for (Way way : {kOk, kCancel, kEscape, kCloseBox}) {
+    SCOPED_TRACE(way);
+    CustomTransparencyWindow& dialog = *CustomTransparencyWindow::Instance();
+    const int value = 30 + 10 * way;
+    dialog.CustomTransparencySlider->setValue(value);
+    CM::o->SetAlpha(1.0);  // as if something had faded the overlay in between
+    MarkStale();
+    if (way == kOk) QTest::mouseClick(dialog.CustomTransparencyOK, Qt::LeftButton);
+    if (way == kCancel) QTest::mouseClick(dialog.CustomTransparencyCancelBttn, Qt::LeftButton);
+    if (way == kEscape) QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (way == kCloseBox) dialog.close();
+    EXPECT_FALSE(CustomTransparencyWindow::Exists());
+    EXPECT_EQ(CWTransparency().Value(), value);
+    EXPECT_DOUBLE_EQ(CM::o->Alpha(), value / 100.0);
+    EXPECT_TRUE(RedrawnSinceMark());
+  }
 }

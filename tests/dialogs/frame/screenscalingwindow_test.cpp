@@ -2,11 +2,14 @@
 // reported screen width, passed through the factor field into the setting.
 
 #include "app/controlmodule.h"
+#include "controlwindow/controlwindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
 #include "platform/screen.h"
 #include "support/startedapp.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace CM = ControlModule;
 
@@ -43,4 +46,45 @@ TEST_F(ScreenScalingWindowTest, MonitorWidthSetsTheFactor) {
     EXPECT_EQ(dialog->ScreenScalingBox->text(), c.factorText);
     EXPECT_DOUBLE_EQ(CM::ScreenScaling, c.factor);
   }
+}
+
+TEST_F(ScreenScalingWindowTest, EveryWayOutOnlyHidesAndTheTextsStayForTheNextShowing) {
+  enum Way { kOk, kCancel, kEscape, kReturn, kEnter };
+  for (Way way : {kOk, kCancel, kEscape, kReturn, kEnter}) {
+    SCOPED_TRACE(way);
+    ControlWindow::Instance()->CWSnapCopyBttnAction2();
+    ScreenScalingWindow& dialog = *ScreenScalingWindow::Instance();
+    ASSERT_TRUE(dialog.isVisible());
+    // A width the opening would not write: it shows whether the opening ran again.
+    dialog.ScreenWidthBox->setText(QStringLiteral("1440"));
+    dialog.MonitorWidthBox->setText(QStringLiteral("2880"));
+    // Written behind the field's back: only Return and Enter work the factor out again.
+    dialog.ScreenScalingBox->setText(QStringLiteral("9"));
+    if (way == kOk) QTest::mouseClick(dialog.ScreenScalingOK, Qt::LeftButton);
+    if (way == kCancel) QTest::mouseClick(dialog.ScreenScalingCancel, Qt::LeftButton);
+    if (way == kEscape) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Escape);
+    if (way == kReturn) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Return);
+    if (way == kEnter) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Enter);
+    EXPECT_TRUE(ScreenScalingWindow::Exists());
+    EXPECT_FALSE(dialog.isVisible());
+    const bool recomputed = way == kReturn || way == kEnter;
+    EXPECT_DOUBLE_EQ(CM::ScreenScaling, recomputed ? 2.0 : 9.0);
+
+    ControlWindow::Instance()->CWSnapCopyBttnAction2();
+    EXPECT_EQ(dialog.ScreenWidthBox->text(), "1440");
+    EXPECT_EQ(dialog.MonitorWidthBox->text(), "2880");
+    EXPECT_EQ(dialog.ScreenScalingBox->text(), recomputed ? "2" : "9");
+  }
+}
+
+TEST_F(ScreenScalingWindowTest, TypingLightsUpTheMonitorField) {
+  ScreenScalingWindow& dialog = *ScreenScalingWindow::Instance();
+  dialog.ScreenWidthBox->setText(QStringLiteral("1440"));
+  dialog.MonitorWidthBox->clear();
+  QTest::keyClicks(dialog.MonitorWidthBox, QStringLiteral("2880"));
+  EXPECT_EQ(dialog.ScreenScalingBox->text(), "2");
+  EXPECT_DOUBLE_EQ(CM::ScreenScaling, 2.0);
+  EXPECT_EQ(dialog.MonitorWidthBox->palette().color(QPalette::Base), QColor(0xFFFFFF));
+  EXPECT_EQ(dialog.ScreenWidthBox->palette().color(QPalette::Base), QColor(0xCCCCCC));
+  EXPECT_EQ(dialog.ScreenScalingBox->palette().color(QPalette::Base), QColor(0xCCCCCC));
 }

@@ -127,13 +127,13 @@ TEST_F(CustomDiagonalsWindowTest, ClearAllLinesClearsEveryFigureBoxAndColumn) {
   EXPECT_TRUE(RedrawnSinceMark());
 }
 
-TEST_F(CustomDiagonalsWindowTest, ABuiltAgainDialogShowsNoTicksWhileTheFiguresStay) {
+TEST_F(CustomDiagonalsWindowTest, ABuiltAgainDialogTicksTheFiguresThatAreDrawn) {
   Press(kColumns[1]);
   Press(kColumns[1]);
   QTest::mouseClick(Dialog().CustomDiagonalsOK, Qt::LeftButton);
   ASSERT_FALSE(CustomDiagonalsWindow::Exists());
   EXPECT_EQ(CM::DiagCust2F, 1);
-  for (const FlagBox& f : Dialog().Figures()) EXPECT_FALSE(f.box->isChecked());
+  for (const FlagBox& f : Dialog().Figures()) EXPECT_EQ(f.box->isChecked(), f.flag == &CM::DiagCust2F);
   // The column goes on from its stored state.
   Press(kColumns[1]);
   EXPECT_EQ(CM::DiagonalState2, 3);

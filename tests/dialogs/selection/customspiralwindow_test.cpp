@@ -159,15 +159,15 @@ TEST_F(CustomSpiralWindowTest, ACornerStateFromBeyondTheCycleStepsToNone) {
   EXPECT_EQ(Flags(), kNone);
 }
 
-TEST_F(CustomSpiralWindowTest, ABuiltAgainDialogShowsItsDesignWhileTheSpiralsStay) {
+TEST_F(CustomSpiralWindowTest, ABuiltAgainDialogTicksTheSpiralsThatAreDrawn) {
   Press(kCorners[1]);
   QTest::mouseClick(Dialog().SpiralCheckBoxArcs, Qt::LeftButton);
   Dialog().close();
   ASSERT_FALSE(CustomSpiralWindow::Exists());
   EXPECT_EQ(CM::SpiralCustURCW, 1);
   EXPECT_FALSE(CM::SpiralCustomArcs);
-  EXPECT_EQ(Ticks(), kNone);
-  EXPECT_TRUE(Dialog().SpiralCheckBoxArcs->isChecked());
+  EXPECT_EQ(Ticks(), (Set{0, 0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(Dialog().SpiralCheckBoxArcs->isChecked());
   // A dialog only hidden keeps its boxes.
   Press(kCorners[1]);
   Dialog().hide();

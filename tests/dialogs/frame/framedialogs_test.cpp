@@ -1,0 +1,140 @@
+// What the six frame and appearance dialogs take from the shared frame:
+// window kind, buttons, help texts, mouse entry and captions that fit.
+
+#include "controlwindow/controlwindow.h"
+#include "dialogs/frame/customaspectwindow.h"
+#include "dialogs/frame/customborderwindow.h"
+#include "dialogs/frame/customdatascalingwindow.h"
+#include "dialogs/frame/customoptionswindow.h"
+#include "dialogs/frame/customtransparencywindow.h"
+#include "dialogs/frame/screenscalingwindow.h"
+#include "platform/cursors.h"
+#include "platform/dialogs.h"
+#include "support/startedapp.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct FrameDialog {
+  const char* title;
+  int width, height;
+  bool closeBox, minimiseBox, mouseEntry;
+  QWidget* (*instance)();
+};
+
+template <class Dialog>
+QWidget* Shown() {
+  Dialog* dialog = Dialog::Instance();
+  dialog->show();
+  return dialog;
+}
+
+const FrameDialog kFrameDialogs[] = {
+    {"Set Aspect Varid", 331, 97, true, false, true, &Shown<CustomAspectWindow>},
+    {"Set Border Width in Pixels", 238, 167, true, false, true, &Shown<CustomBorderWindow>},
+    {"Grid Dimensions and Scaling", 338, 109, true, false, true, &Shown<CustomDataScalingWindow>},
+    {"Transparency", 205, 106, true, false, true, &Shown<CustomTransparencyWindow>},
+    {"Options", 293, 158, true, true, true, &Shown<CustomOptionsWindow>},
+    {"Screen Scaling Factor", 328, 159, false, true, false, &Shown<ScreenScalingWindow>},
+};
+
+bool BecomesActive(QWidget* window) {
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+}  // namespace
+
+using FrameDialogsTest = StartedApp;
+
+TEST_F(FrameDialogsTest, FixedWindowsWithTheirBoxesAnOkThatReturnPressesAndCaptionsThatFit) {
+  for (const FrameDialog& d : kFrameDialogs) {
+    SCOPED_TRACE(d.title);
+    QWidget* dialog = d.instance();
+    EXPECT_EQ(dialog->windowTitle(), d.title);
+    EXPECT_EQ(dialog->size(), QSize(d.width, d.height));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "resizable";
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), d.closeBox);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), d.minimiseBox);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    int defaults = 0;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      SCOPED_TRACE(button->text().toStdString());
+      if (button->isDefault()) {
+        ++defaults;
+        EXPECT_EQ(button->text(), "OK");
+      }
+      // Room for the bevel on either side of the caption.
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8, button->width());
+    }
+    EXPECT_EQ(defaults, 1);
+  }
+}
+
+TEST_F(FrameDialogsTest, MouseEnteringGivesTheArrowAndTheFocusExceptInTheScreenScalingDialog) {
+  for (const FrameDialog& d : kFrameDialogs) {
+    SCOPED_TRACE(d.title);
+    QWidget* dialog = d.instance();
+    dialog->activateWindow();
+    ASSERT_TRUE(BecomesActive(dialog));
+    ControlWindow::Instance()->activateWindow();
+    ASSERT_TRUE(BecomesActive(ControlWindow::Instance()));
+    cursors::Set(Qt::SizeAllCursor);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(dialog, &enter);
+    EXPECT_EQ(cursors::Current(), d.mouseEntry ? Qt::ArrowCursor : Qt::SizeAllCursor);
+    if (d.mouseEntry) {
+      EXPECT_TRUE(BecomesActive(dialog));
+    } else {
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::activeWindow(), ControlWindow::Instance());
+    }
+  }
+  cursors::SetArrow();
+}
+
+TEST_F(FrameDialogsTest, HelpButtonsShowTheirTextAndCarryItAsTooltip) {
+  const QString border = QStringLiteral(
+      "The Border area outside the grid is included when the image is saved to disk or copied to the clipboard. "
+      "Attractive framing and matting dimensions are achieved when the Border : Grid area ratio displayed above is "
+      "closest to 1.618, the golden ratio.");
+  const QString scaling = QStringLiteral(
+      "This adjusts the XY dimensions shown on the grid to match those of your project.  Enter the Height OR Width "
+      "of your project and the grid dimensions will adjust to those on your project.  Alternatively, enter a number "
+      "into the Scaling box and the XY dimensions of the grid will display the screen pixel dimensions multiplied "
+      "by the Scaling factor.");
+  const QString screen = QStringLiteral(
+      "This adjusts the Screen Scaling factor used when doing a screen save, copy or print. The Screen Width per "
+      "Computer's Settings is what Quorvande detects as your screen width in pixels based on your custom display "
+      "settings for resolution and/or scaling. Enter the Actual Monitor Screen Width for this monitor as per the "
+      "monitor's original specifications. The Screen Scaling Factor will then allow Quorvande to properly "
+      "determine what area of the monitor's screen to use for screen save, copy or print.");
+  QString screenTooltip = screen;
+  screenTooltip.replace(QStringLiteral("screen save, copy or print"), QStringLiteral("screen save or copy"));
+  ASSERT_NE(screenTooltip, screen);
+  struct Case {
+    const char* name;
+    QPushButton* button;
+    QString message, tooltip;
+  };
+  const Case cases[] = {
+      {"border", CustomBorderWindow::Instance()->CustomBorderHelpBttn, border, border},
+      {"scaling", CustomDataScalingWindow::Instance()->CustomScalingHelp, scaling, scaling},
+      {"screen", ScreenScalingWindow::Instance()->ScreenScalingHelp, screen, screenTooltip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.button->text(), "?");
+    EXPECT_EQ(c.button->size(), QSize(29, 22));
+    EXPECT_EQ(c.button->toolTip(), c.tooltip);
+    dialogs::StartScript();
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    EXPECT_EQ(dialogs::Messages(), QStringList{c.message});
+    dialogs::EndScript();
+  }
+}
