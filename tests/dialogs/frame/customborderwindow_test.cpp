@@ -168,6 +168,26 @@ TEST_F(CustomBorderWindowTest, ArrowKeysStepTheWidthDownToZeroAndUpWithoutBound)
   }
 }
 
+TEST_F(CustomBorderWindowTest, AWidthBeyondAnyOverlayIsHeldToTheWidest) {
+  Window().CWBorderBttnAction2();
+  struct Case {
+    const char* typed;
+    Qt::Key further;
+    CM::Integer widest;
+  };
+  const Case cases[] = {{"99999999999999999999", Qt::Key_Up, 16384}, {"-99999999999999999999", Qt::Key_Down, -16384}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Box().setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(CM::Border, c.widest);
+    EXPECT_EQ(Box().text(), QString::number(c.widest)) << "the field shows the width in force";
+    EXPECT_EQ(CWBorder().Text(), QString::number(c.widest));
+    QTest::keyClick(&Box(), c.further);
+    EXPECT_EQ(CM::Border, c.widest);
+    EXPECT_EQ(Box().text(), QString::number(c.widest));
+  }
+}
+
 TEST_F(CustomBorderWindowTest, WheelOverTheFieldStepsTheWidthBothWays) {
   Window().CWBorderBttnAction2();
   TurnWheel(&Box(), 1);  // toward the user: narrower, past 0
