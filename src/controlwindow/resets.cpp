@@ -100,7 +100,7 @@ void ControlWindow::FactoryReset(bool selectionsOnly) {
   CloseWindow<CustomSpiralWindow>();
   CloseWindow<CustomDiagonalsWindow>();
   HideWindow<CustomDataScalingWindow>();
-  CloseWindow<CustomTransparencyWindow>();
+  if (CustomTransparencyWindow::Exists()) CustomTransparencyWindow::Instance()->CloseDiscardingSlider();
 
   HideWindow<CustomBorderWindow>();
   // Both resets end on fresh surfaces of the window's size: the Edit reset

@@ -63,3 +63,16 @@ TEST_F(ResetsTest, EndOnAFreeAspectWithSurfacesOfTheWindowsSize) {
     EXPECT_DOUBLE_EQ(CM::o->Alpha(), 1.0);
   }
 }
+
+TEST_F(ResetsTest, AnOpenTransparencyDialogDoesNotUndoTheFactoryTransparency) {
+  for (const Reset& reset : kResets) {
+    SCOPED_TRACE(reset.name);
+    ControlWindow::Instance()->CWTransparencyBttnAction2();
+    CustomTransparencyWindow::Instance()->CustomTransparencySlider->setValue(40);
+    ASSERT_EQ(ControlWindow::Instance()->CWTransparency.Value(), 40);
+    reset.run();
+    EXPECT_FALSE(CustomTransparencyWindow::Exists());
+    EXPECT_EQ(ControlWindow::Instance()->CWTransparency.Value(), 100);
+    EXPECT_DOUBLE_EQ(CM::o->Alpha(), 1.0);
+  }
+}

@@ -62,7 +62,12 @@ void CustomTransparencyWindow::Event_Open() {
 void CustomTransparencyWindow::Event_Close() {
   // Written once more on the way out: the control window's button may have
   // changed the setting behind the slider's back while the dialog was open.
-  ApplySlider();
+  if (!discardSlider_) ApplySlider();
   CM::o->Redraw();
   FocusControlWindow();
+}
+
+void CustomTransparencyWindow::CloseDiscardingSlider() {
+  discardSlider_ = true;
+  close();
 }

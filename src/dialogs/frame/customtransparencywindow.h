@@ -30,7 +30,13 @@ class CustomTransparencyWindow : public SharedWindow<CustomTransparencyWindow, D
   void Event_Open();
   void Event_Close();
 
+  // Closes the dialog without writing its slider back: a reset has just put
+  // the transparency to its factory value, which the slider must not undo.
+  void CloseDiscardingSlider();
+
  private:
   // The control window's setting and the overlay's opacity from the slider.
   void ApplySlider();
+
+  bool discardSlider_ = false;
 };
