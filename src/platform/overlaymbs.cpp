@@ -65,35 +65,65 @@ void ComposeRow(const QRgb* src, Mask mask, QRgb* dst, int w, std::vector<std::p
   }
 }
 
+using Runs = std::vector<std::pair<int, int>>;  // [left, right) of each run, left to right
+
+// Makes transparent what showed before in a row and shows no more: the parts
+// of the previous runs that the new runs do not cover.
+void ClearUncovered(QRgb* dst, const Runs& previous, const Runs& now) {
+  std::size_t j = 0;
+  for (const auto& [left, right] : previous) {
+    int x = left;
+    while (x < right) {
+      while (j < now.size() && now[j].second <= x) ++j;
+      if (j == now.size() || now[j].first >= right) {
+        std::fill(dst + x, dst + right, 0u);
+        break;
+      }
+      if (now[j].first > x) std::fill(dst + x, dst + now[j].first, 0u);
+      x = now[j].second;
+    }
+  }
+}
+
 // One pass over the mask gives both what the window shows and where it shows
 // and takes clicks. Consecutive rows with the same runs share one band of
-// rectangles, which is what a grid's rows mostly are. Pixels outside the
-// rectangles must already be transparent in shown.
-std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QImage& shown) {
+// rectangles, which is what a grid's rows mostly are. shown holds the last
+// composition, whose shape was previous: only pixels that leave the shape
+// are cleared, so a redraw of the same guides writes each pixel once.
+std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QImage& shown,
+                           const std::vector<QRect>& previous) {
   const QSize size = shown.size();
   const int w = std::min({size.width(), picture.width(), mask.width()});
   const int h = std::min({size.height(), picture.height(), mask.height()});
   const bool greyMask = mask.format() == QImage::Format_Grayscale8;
   std::vector<QRect> rects;
-  std::vector<std::pair<int, int>> band, runs;
+  Runs band, runs, before;
   int bandTop = 0;
   auto closeBand = [&](int y) {
     for (const auto& [left, right] : band) rects.emplace_back(left, bandTop, right - left, y - bandTop);
     band.swap(runs);
     bandTop = y;
   };
-  for (int y = 0; y < h; ++y) {
-    const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+  std::size_t next = 0;  // the first previous rectangle not above this row
+  for (int y = 0; y < size.height(); ++y) {
     auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y));
     runs.clear();
-    if (greyMask)
-      ComposeRow(src, GreyMask{mask.constScanLine(y)}, dst, w, runs);
-    else
-      ComposeRow(src, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))}, dst, w, runs);
+    if (y < h) {
+      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      if (greyMask)
+        ComposeRow(src, GreyMask{mask.constScanLine(y)}, dst, w, runs);
+      else
+        ComposeRow(src, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))}, dst, w, runs);
+    }
+    before.clear();
+    while (next < previous.size() && previous[next].bottom() < y) ++next;
+    for (std::size_t k = next; k < previous.size() && previous[k].top() <= y; ++k)
+      before.emplace_back(previous[k].left(), previous[k].right() + 1);
+    ClearUncovered(dst, before, runs);
     if (runs != band) closeBand(y);
   }
   runs.clear();
-  closeBand(h);
+  closeBand(size.height());
   return rects;
 }
 
@@ -172,21 +202,29 @@ OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 void OverlayMBS::Update() {
   if (!widget_ || !pict_ || !mask_) return;
   const QSize size = widget_->size();
-  // Only what showed last time needs clearing: everything outside the
-  // window's last shape is transparent already. The memory is kept with a
-  // fixed row length across resizes, so a resize step clears no more than a
-  // redraw does; it is replaced only when the window outgrows it.
+  // Everything outside the window's last shape is transparent already. The
+  // memory is kept with a fixed row length across resizes, so a resize step
+  // clears no more than the last shape; it is replaced only when the window
+  // outgrows it.
   if (size.width() > shownStride_ || size.height() > shownRows_) {
     shownStride_ = std::max(size.width(), shownStride_);
     shownRows_ = std::max(size.height(), shownRows_);
     shownMemory_.assign(static_cast<std::size_t>(shownStride_) * static_cast<std::size_t>(shownRows_), 0u);
     shownRects_.clear();
   }
-  if (shown_.size() != size)
-    shown_ = QImage(reinterpret_cast<uchar*>(shownMemory_.data()), size.width(), size.height(),
-                    qsizetype{shownStride_} * 4, QImage::Format_ARGB32_Premultiplied);
-  ClearRects(shown_, shownRects_);
-  shownRects_ = Compose(pict_->Image(), mask_->Image(), shown_);
+  auto view = [this](int w, int h) {
+    return QImage(reinterpret_cast<uchar*>(shownMemory_.data()), w, h, qsizetype{shownStride_} * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+  };
+  if (shown_.size() != size) {
+    // The last shape may reach beyond the new size: cleared in the memory as
+    // a whole, so a later, larger window shows nothing stale.
+    QImage whole = view(shownStride_, shownRows_);
+    ClearRects(whole, shownRects_);
+    shownRects_.clear();
+    shown_ = view(size.width(), size.height());
+  }
+  shownRects_ = Compose(pict_->Image(), mask_->Image(), shown_, shownRects_);
   QRegion region;
   region.setRects(shownRects_.data(), static_cast<int>(shownRects_.size()));
   // An empty region would mean "no mask" to Qt, showing the whole window.

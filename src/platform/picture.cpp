@@ -40,12 +40,25 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
   const std::int64_t right = std::min<std::int64_t>(x + w, width);
   const std::int64_t bottom = std::min<std::int64_t>(y + h, height);
   if (left >= right || top >= bottom) return;
+  const std::size_t n = static_cast<std::size_t>(right - left);
+  // A vertical line is a narrow fill down many rows: write its few pixels
+  // directly rather than calling memset or fill once a row.
+  constexpr std::size_t kNarrow = 16;
   for (std::int64_t row = top; row < bottom; ++row) {
     uchar* line = bits + row * stride;
-    if (grey)
-      std::memset(line + left, static_cast<int>(value), static_cast<std::size_t>(right - left));
-    else
-      std::fill(reinterpret_cast<QRgb*>(line) + left, reinterpret_cast<QRgb*>(line) + right, value);
+    if (grey) {
+      uchar* from = line + left;
+      if (n <= kNarrow)
+        for (std::size_t i = 0; i < n; ++i) from[i] = static_cast<uchar>(value);
+      else
+        std::memset(from, static_cast<int>(value), n);
+    } else {
+      QRgb* from = reinterpret_cast<QRgb*>(line) + left;
+      if (n <= kNarrow)
+        for (std::size_t i = 0; i < n; ++i) from[i] = value;
+      else
+        std::fill(from, from + n, value);
+    }
   }
 }
 

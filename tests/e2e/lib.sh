@@ -50,12 +50,19 @@ start_program() {
 }
 
 # Waits until a window with this title is mapped; prints its id.
+# Waits until a window with this title is mapped and stays the same window
+# for a moment (a toolkit may map a window and replace it at once); prints
+# its id.
 wait_window() {
-  local id
+  local id previous=""
   for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
+    if [ -n "$id" ] && [ "$id" = "$previous" ]; then
+      echo "$id"
+      return 0
+    fi
+    previous=$id
+    sleep 0.2
   done
   fail "no window named '$1' appeared"
 }

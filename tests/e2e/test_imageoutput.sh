@@ -26,7 +26,9 @@ screenshot 0.5
 [ "$(pixel $((L + 123)) $((T + 100)))" != FF0000 ] || fail "the save dialog opened below the overlay"
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 20 "$WORK/saved"
-xdotool key --window "$dialog" Return
+# Return closes the dialog at once, and xdotool's key release can then find
+# the window gone: that error is the dialog doing its job.
+xdotool key --window "$dialog" Return 2>/dev/null || true
 for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
 [ -s "$WORK/saved.png" ] || fail "no file saved (a name without an ending gets .png)"
 screenshot 0.8

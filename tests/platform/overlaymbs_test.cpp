@@ -62,3 +62,39 @@ TEST_F(OverlayWindow, GeometryStaysWithinOneAnd16384) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture and mask of the window's size, the mask white but where given.
+void ShowMaskDots(OverlayMBS& overlay, std::initializer_list<QPoint> dots) {
+  auto pict = Picture::Make(overlay.Width(), overlay.Height());
+  auto mask = Picture::MakeMask(overlay.Width(), overlay.Height());
+  mask->Surface().ForeColor = 0x000000;
+  for (const QPoint& p : dots) mask->Surface().FillRect(p.x(), p.y(), 1, 1);
+  overlay.SetPict(pict);
+  overlay.SetMask(mask);
+  overlay.Update();
+}
+
+TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndResizes) {
+  OverlayMBS overlay{0, 0, 40, 30, false, true};
+  ShowMaskDots(overlay, {{5, 6}, {35, 25}});
+  EXPECT_EQ(qAlpha(overlay.Shown().pixel(35, 25)), 255);
+  ShowMaskDots(overlay, {{7, 7}});
+  EXPECT_EQ(qAlpha(overlay.Shown().pixel(5, 6)), 0);
+  EXPECT_EQ(qAlpha(overlay.Shown().pixel(35, 25)), 0);
+  EXPECT_EQ(qAlpha(overlay.Shown().pixel(7, 7)), 255);
+
+  // Shrunk past a shown pixel and grown back: nothing stale reappears.
+  ShowMaskDots(overlay, {{35, 25}});
+  overlay.Resize(20, 20);
+  ShowMaskDots(overlay, {{1, 1}});
+  overlay.Resize(40, 30);
+  ShowMaskDots(overlay, {{2, 2}});
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(qAlpha(overlay.Shown().pixel(x, y)), x == 2 && y == 2 ? 255 : 0);
+  EXPECT_TRUE(overlay.Widget()->mask().contains(QPoint(2, 2)));
+  EXPECT_FALSE(overlay.Widget()->mask().contains(QPoint(35, 25)));
+}
+
+}  // namespace
