@@ -1,5 +1,7 @@
 #include "app/settingsfilelayout.h"
 
+#include "platform/largestside.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -12,7 +14,6 @@ constexpr int kReservedBooleans = 20;
 constexpr int kReservedFloats = 22;
 constexpr int kReservedBytes = 16;
 constexpr int kReservedTexts = 19;
-constexpr float kLargestSide = 16384;
 constexpr float kFarthestPosition = 32767;
 
 // The bytes of a text that fit its length byte, never half a character.
@@ -197,7 +198,7 @@ SettingsFileReading ReadSettingsFile(std::span<const std::uint8_t> bytes) {
   if (reader.endedEarly) return {std::nullopt, SettingsFileProblem::EndsEarly};
   if (!reader.AtEnd()) return {std::nullopt, SettingsFileProblem::TooLong};
   if (!reader.allFinite) return {std::nullopt, SettingsFileProblem::NotFinite};
-  if (!TruncatesWithin(r.Height, 1, kLargestSide) || !TruncatesWithin(r.Width, 1, kLargestSide))
+  if (!TruncatesWithin(r.Height, 1, float{kLargestSide}) || !TruncatesWithin(r.Width, 1, float{kLargestSide}))
     return {std::nullopt, SettingsFileProblem::SizeOutOfRange};
   if (!TruncatesWithin(r.Top, -kFarthestPosition, kFarthestPosition) ||
       !TruncatesWithin(r.Left, -kFarthestPosition, kFarthestPosition))

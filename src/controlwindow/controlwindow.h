@@ -175,6 +175,9 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void BindLockAndImageButtons();
   // Focus to the window itself, away from any of its controls.
   void FocusSelf();
+  // Writes the orientation that turns the grid: the menu command and the
+  // orientation button share it.
+  void TurnOrientation();
   // The factory aspect, border, pen, colour, grid size and origin; and the
   // factory texts and value of the hidden controls, whose handlers apply
   // them. The opening and both resets use them, each in its own order.

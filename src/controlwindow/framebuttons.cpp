@@ -8,6 +8,7 @@
 #include "controlwindow/wheelcycle.h"
 #include "overlay/myoverlay.h"
 #include "platform/keyboard.h"
+#include "platform/largestside.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ using Integer = std::int64_t;
 // No side of the overlay grows beyond 16384 pixels, so a wider border adds
 // nothing; bounding it keeps the sums that move and resize the overlay
 // within range whatever number the border text holds.
-constexpr Integer kWidestBorder = 16384;
+constexpr Integer kWidestBorder = kLargestSide;
 
 // With the dimension labels on, the border is raised to this, the narrowest
 // frame their text fits in.
@@ -204,8 +205,13 @@ bool ControlWindow::CWAspectBttn_MouseWheel(int, int, int, int deltaY) {
 }
 
 // A wide grid turns to portrait; a tall or square one to landscape.
-void ControlWindow::CWOrientationBttn_Action() {
+// A wide grid turns to portrait, a tall or square one to landscape.
+void ControlWindow::TurnOrientation() {
   CWOrientation.SetText(CM::GridHeight < CM::GridWidth ? CM::WordPortrait : CM::WordLandscape);
+}
+
+void ControlWindow::CWOrientationBttn_Action() {
+  TurnOrientation();
   CM::o->Redraw();
   FocusSelf();
 }

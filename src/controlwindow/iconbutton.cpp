@@ -31,8 +31,12 @@ void IconButton::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  const int steps = wheel_.Take(*event);
   const QPoint p = event->position().toPoint();
+  if (WheelSteps::Sideways(*event)) {
+    event->setAccepted(MouseWheel(p.x(), p.y(), event->angleDelta().x(), 0));
+    return;
+  }
+  const int steps = wheel_.Take(*event);
   bool handled = false;
   for (int i = 0; i < std::abs(steps); ++i) handled = MouseWheel(p.x(), p.y(), 0, steps > 0 ? 1 : -1) || handled;
   event->setAccepted(handled || steps == 0);

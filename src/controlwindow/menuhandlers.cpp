@@ -187,7 +187,8 @@ bool ControlWindow::_EditSpiralType_Action() {
 }
 
 bool ControlWindow::_EditOrientation_Action() {
-  CWOrientationBttn_Action();
+  TurnOrientation();
+  FocusSelf();
   return true;
 }
 

@@ -40,8 +40,8 @@ QString KnownEndings() {
 QString Write(const QImage& picture, const QString& path, const ImageFormat& format) {
   QString error;
   if (qstrcmp(format.format, "gif") == 0) {
-    gifwriter::WriteGif(picture, path, &error);
-    return error;
+    if (gifwriter::WriteGif(picture, path, &error)) return QString();
+    return error.isEmpty() ? QStringLiteral("The GIF file could not be written.") : error;
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();

@@ -89,11 +89,8 @@ void MyOverlay::RedrawGridBorder() {
   y1 = o;
   y2 = o + CM::GridHeight - 1;
   const Integer edges[][4] = {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}};
-  pg->ForeColor = GridColor;
-  pg->PenWidth = pg->PenHeight = Brush;
+  SetGuidePens();
   for (const auto& l : edges) pg->DrawLine(l[0], l[1], l[2], l[3]);
-  mg->ForeColor = RGB(0, 0, 0);
-  mg->PenWidth = mg->PenHeight = Brush;
   for (const auto& l : edges) mg->DrawLine(l[0], l[1], l[2], l[3]);
 }
 

@@ -26,9 +26,7 @@ void MyOverlay::RedrawGrid() {
   const Integer e = Round(h / r);
   const Integer f = Round(h * 0.5);
 
-  SetPens(GridColor, RGB(0, 0, 0));
-  pg->PenHeight = pg->PenWidth = Brush;
-  mg->PenHeight = mg->PenWidth = Brush;
+  SetGuidePens();
 
   if (CM::DataXYPoints && CM::Border > 27) {
     SetTextSizeBoth(10);

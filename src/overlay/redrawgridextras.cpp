@@ -1,4 +1,5 @@
 #include "app/controlmodule.h"
+#include "overlay/fixedgolden.h"
 #include "overlay/labelformat.h"
 #include "overlay/myoverlay.h"
 #include "platform/numbers.h"
@@ -10,10 +11,6 @@ using numbers::Round;
 using overlaylabels::Fmt;
 
 namespace {
-
-// The extra lines keep the golden ratio as the program shipped it, whatever
-// ratio the grid lines use.
-constexpr double kGolden = 1.6180339887;
 
 // How a far side turns its part of the grid size into a distance from the
 // near edge. The two far sides of golden mode round differently, and the
@@ -70,8 +67,8 @@ void MyOverlay::RedrawGridExtras() {
     for (Integer k = 2; k <= n; ++k) {
       // Golden mode divides what is left toward the edge again; centre mode
       // divides the half from the centre.
-      const double part = centre ? size / std::pow(kGolden, static_cast<double>(k - 1)) / 2
-                                 : size / std::pow(kGolden, static_cast<double>(k + 1));
+      const double part = centre ? size / std::pow(kFixedGolden, static_cast<double>(k - 1)) / 2
+                                 : size / std::pow(kFixedGolden, static_cast<double>(k + 1));
       const Integer v = Distance(centre ? side.centre : side.golden, size, part);
       const Integer at = o - 1 + v;
       if (side.vertical)

@@ -2,6 +2,7 @@
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "overlay/myoverlay.h"
+#include "platform/largestside.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace CM = ControlModule;
 
 namespace {
-constexpr MyOverlay::Integer kLargestSide = 16384;
-
 MyOverlay::Integer Side(MyOverlay::Integer v) { return std::clamp<MyOverlay::Integer>(v, 1, kLargestSide); }
 }  // namespace
 
@@ -20,13 +19,12 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   const Integer border = std::clamp<Integer>(CM::Border, -(Integer{1} << 40), Integer{1} << 40);
   // Sides are kept well inside int64 before anything is added to them.
   const Integer w = Side(std::clamp<Integer>(dw, -2 * kLargestSide, 2 * kLargestSide) + Width());
-  Integer gridHeight = CM::GridHeight;
   Integer h;
   if (CM::Aspect == 0) {
     h = std::clamp<Integer>(dh, -2 * kLargestSide, 2 * kLargestSide) + Height();
   } else {
     // The tied height follows the grid width held before this resize.
-    gridHeight = numbers::Round(CM::GridWidth * std::pow(CM::Aspect, 1 - 2 * CM::Orientation));
+    const Integer gridHeight = numbers::Round(CM::GridWidth * std::pow(CM::Aspect, 1 - 2 * CM::Orientation));
     h = std::clamp<Integer>(gridHeight, -4 * kLargestSide, 4 * kLargestSide) + 2 * border;
   }
   h = Side(h);
@@ -36,7 +34,6 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   PicturePtr picture = Picture::Make(w, h, Picture::Start::Unpainted);
   PicturePtr mask = picture ? Picture::MakeMask(w, h, Picture::Start::Unpainted) : nullptr;
   if (!picture || !mask) return;
-  CM::GridHeight = gridHeight;
   CM::p = picture;
   CM::m = mask;
   SetPict(CM::p);

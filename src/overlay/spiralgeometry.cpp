@@ -1,5 +1,6 @@
 #include "overlay/spiralgeometry.h"
 
+#include "overlay/fixedgolden.h"
 #include "platform/numbers.h"
 
 #include <cmath>
@@ -85,8 +86,8 @@ ArcShape ShapeOfArc(const Arc& arc, std::int64_t w, std::int64_t h) {
   constexpr double kPi = 3.14159265;
   return {arc.cx,
           arc.cy,
-          w / std::pow(kGolden, arc.widthPower),
-          h / std::pow(kGolden, arc.heightPower),
+          w / std::pow(kFixedGolden, arc.widthPower),
+          h / std::pow(kFixedGolden, arc.heightPower),
           kPi * arc.start / 2,
           kPi * arc.sweep / 2};
 }

@@ -9,10 +9,6 @@
 
 namespace spirals {
 
-// The spirals keep the golden ratio as the program shipped it, whatever
-// ratio the grid lines use.
-inline constexpr double kGolden = 1.6180339887;
-
 // Named by the corner the spiral winds toward and its turning sense, in the
 // order the overlay draws them.
 enum class Spiral { LLCCW, LLCW, LRCCW, LRCW, ULCCW, ULCW, URCCW, URCW };

@@ -1,5 +1,7 @@
 #include "platform/overlaymbs.h"
 
+#include "platform/largestside.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +15,6 @@
 
 namespace {
 
-constexpr int kLargestSide = 16384;
 
 int Side(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestSide)); }
 int Coordinate(std::int64_t v) {

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/arcraster.h"
+#include "platform/largestside.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -158,9 +159,8 @@ PicturePtr Picture::Load(const QString& path) {
 
 namespace {
 PicturePtr MakeOfFormat(std::int64_t w, std::int64_t h, QImage::Format format, Picture::Start start) {
-  constexpr std::int64_t kLargest = 16384;
   auto picture =
-      std::make_shared<Picture>(std::clamp<std::int64_t>(w, 1, kLargest), std::clamp<std::int64_t>(h, 1, kLargest), format, start);
+      std::make_shared<Picture>(std::clamp<std::int64_t>(w, 1, kLargestSide), std::clamp<std::int64_t>(h, 1, kLargestSide), format, start);
   if (picture->Image().isNull()) return nullptr;
   return picture;
 }

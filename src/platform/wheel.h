@@ -12,6 +12,9 @@ class WheelSteps {
   int Take(const QWheelEvent& event);
   // Whether the event carries any delta at all.
   static bool HasDelta(const QWheelEvent& event);
+  // A purely sideways turn (no Alt): it steps nothing, yet it is a wheel
+  // event with a vertical delta of 0, which some handlers act on.
+  static bool Sideways(const QWheelEvent& event);
 
  private:
   int pending_ = 0;

@@ -203,6 +203,17 @@ TEST_F(GuideButtonsTest, WheelEventWithoutDeltaIsDroppedAndHidesNothing) {
   EXPECT_FALSE(Window().CWTypeBttn_MouseWheel(14, 14, 0, 1));
 }
 
+// A sideways turn steps nothing but is a wheel event all the same: the
+// handler runs with no vertical step.
+TEST_F(GuideButtonsTest, SidewaysTurnRunsTheHandlerWithoutAStep) {
+  Window().CWGridBttnAction2();
+  ASSERT_TRUE(CustomGridWindow::IsVisible());
+  Wheel(Window().CWTypeBttn, QPoint(-120, 0));
+  EXPECT_FALSE(CustomGridWindow::IsVisible());
+  EXPECT_EQ(CM::GridTypeNow, 0);
+  EXPECT_EQ(Shown(), kBasic1);
+}
+
 TEST_F(GuideButtonsTest, EveryClickAndWheelStepHidesTheButtonsDialog) {
   struct Case {
     const char* name;
