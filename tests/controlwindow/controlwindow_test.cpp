@@ -15,6 +15,7 @@
 #include "platform/screen.h"
 #include "support/startedapp.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace CM = ControlModule;
@@ -180,4 +181,12 @@ TEST_F(ControlWindowTest, ClosedBorderDialogDoesNotComeBackOnAResize) {
   CustomBorderWindow::Instance()->close();
   QTest::keyClick(&Window(), Qt::Key_Right);
   EXPECT_FALSE(CustomBorderWindow::IsVisible());
+}
+
+TEST_F(ControlWindowTest, BorderDialogShowsItsFiguresWhenFirstOpened) {
+  QTest::mouseClick(Window().CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_TRUE(CustomBorderWindow::IsVisible());
+  CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
+  EXPECT_EQ(dialog.BorderGridSizeText->text(), "Grid size:  324 x 200 = 64,800");
+  EXPECT_EQ(dialog.BorderGridAreaText->text(), "Border : Grid area ratio = 1.000");
 }

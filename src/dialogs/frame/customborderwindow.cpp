@@ -146,6 +146,11 @@ void CustomBorderWindow::CustomCloseButton_Action() {
 
 void CustomBorderWindow::CustomBorderHelpBttn_Action() { ShowHelp(kHelpText); }
 
+void CustomBorderWindow::showEvent(QShowEvent* event) {
+  DialogFrame::showEvent(event);
+  CM::BorderGridAreaCalc();
+}
+
 void CustomBorderWindow::Event_Open() {
   // Built hidden at start-up; the control window's opening must not show it.
   if (CM::CWIsOpening) return;

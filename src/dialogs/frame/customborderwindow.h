@@ -58,6 +58,11 @@ class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> 
   void Event_Open();
   void Event_Close();
 
+ protected:
+  // Shown, the figures are brought up to date: while the dialog was hidden
+  // nothing refreshed them, and a dialog built hidden at start-up has none.
+  void showEvent(QShowEvent* event) override;
+
  private:
   // The arrows' step to n: through the control window's border text while
   // within the limits, directly at a limit; the field shows n either way.
