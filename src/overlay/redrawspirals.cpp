@@ -20,6 +20,13 @@ constexpr Selection kSelections[] = {
     {Spiral::URCCW, &CM::SpiralCustURCCW}, {Spiral::URCW, &CM::SpiralCustURCW},
 };
 
+// Runs draw(spiral) for every selected spiral, in drawing order.
+template <class Draw>
+void ForEachSelectedSpiral(Draw draw) {
+  for (const Selection& s : kSelections)
+    if (*s.flag == 1) draw(s.spiral);
+}
+
 // Where the focal markers stand, as fractions of the grid from its origin.
 constexpr double kFocalNear = 0.27708764;
 constexpr double kFocalFar = 0.72291236;
@@ -33,11 +40,10 @@ void MyOverlay::RedrawSpirals() {
   const Integer h = CM::GridHeight;
   // The arcs bring their own colours; these pens are for the steps after.
   SetGuidePens();
-  for (const Selection& s : kSelections) {
-    if (*s.flag != 1) continue;
-    for (const spirals::Arc& arc : spirals::Arcs(s.spiral, o, w, h))
+  ForEachSelectedSpiral([&](Spiral spiral) {
+    for (const spirals::Arc& arc : spirals::Arcs(spiral, o, w, h))
       SpiralDraw(arc.sweep, arc.start, arc.heightPower, arc.widthPower, arc.cx, arc.cy);
-  }
+  });
 }
 
 void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double heightPower, double widthPower,
@@ -69,11 +75,9 @@ void MyOverlay::RedrawSpiralLines() {
   const Integer w = CM::GridWidth;
   const Integer h = CM::GridHeight;
   SetGuidePens();
-  for (const Selection& s : kSelections) {
-    if (*s.flag != 1) continue;
-    for (const spirals::Segment& l : spirals::RectangleLines(s.spiral, o, w, h))
-      SpiralLinesDraw(l.x1, l.y1, l.x2, l.y2);
-  }
+  ForEachSelectedSpiral([&](Spiral spiral) {
+    for (const spirals::Segment& l : spirals::RectangleLines(spiral, o, w, h)) SpiralLinesDraw(l.x1, l.y1, l.x2, l.y2);
+  });
 }
 
 void MyOverlay::SpiralLinesDraw(double x1, double y1, double x2, double y2) {

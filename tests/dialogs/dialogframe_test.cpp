@@ -9,6 +9,7 @@
 #include "dialogs/selection/customspiralwindow.h"
 #include "platform/cursors.h"
 #include "platform/dialogs.h"
+#include "support/designedwindow.h"
 #include "support/startedapp.h"
 
 #include <QApplication>
@@ -68,14 +69,7 @@ using DialogFrameTest = StartedApp;
 TEST_F(DialogFrameTest, SelectionDialogsAreFixedDocumentWindowsWithOnlyACloseBox) {
   for (const SelectionDialog& d : kSelectionDialogs) {
     SCOPED_TRACE(d.title);
-    QWidget* dialog = d.instance();
-    EXPECT_EQ(dialog->windowTitle(), d.title);
-    EXPECT_EQ(dialog->size(), QSize(d.width, d.height));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "resizable";
-    const Qt::WindowFlags flags = dialog->windowFlags();
-    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    ExpectDesignedWindow(d.instance(), d.title, d.width, d.height, true, false);
     EXPECT_TRUE(d.ok()->isDefault());
   }
 }

@@ -2,6 +2,11 @@
 # the program started in it, screenshots and pixel reads.
 set -euo pipefail
 
+# Where start-up puts the 324x200 guide overlay on the 1920x1080 screen:
+# left (1920 - 324) / 2, top (1080 - 200) / 2 - 192.
+L=798
+T=248
+
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PROGRAM="$1"
 BUILD_DIR="$(dirname "$PROGRAM")"
@@ -104,4 +109,5 @@ find_control_window() {
     fi
   done
   [ -n "$control" ] || fail "no control window of width 325"
+  strip=$((cy + ch - 14))  # the middle of the button strip
 }

@@ -18,16 +18,16 @@ screenshot 0.5
 # The banner (centred, 170 below centre) is gone: the screen there is the bare root.
 expect_pixel 960 $((540 + 170 + 40)) 808080 "the banner is closed"
 # Buttons are drawn in the strip: not all of it is the white background.
-strip=$(convert "$WORK/shot.png" -crop "325x28+$cx+$((cy + ch - 28))" -format '%k' info:)
-[ "$strip" -gt 10 ] || fail "the button strip shows only $strip colours"
+colours=$(convert "$WORK/shot.png" -crop "325x28+$cx+$((cy + ch - 28))" -format '%k' info:)
+[ "$colours" -gt 10 ] || fail "the button strip shows only $colours colours"
 
 # Right arrow three times: the overlay grows to 327 wide, its left edge kept.
 xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
 xdotool key --window "$control" Right Right Right Down
 screenshot 0.8
-expect_pixel $((798 + 326)) $((248 + 100)) FF0000 "the grid's new right edge"
-expect_pixel $((798 + 160)) $((248 + 200)) FF0000 "the grid's new bottom edge"
-expect_pixel $((798 + 327)) $((248 + 100)) 808080 "nothing beyond the new edge"
+expect_pixel $((L + 326)) $((T + 100)) FF0000 "the grid's new right edge"
+expect_pixel $((L + 160)) $((T + 200)) FF0000 "the grid's new bottom edge"
+expect_pixel $((L + 327)) $((T + 100)) 808080 "nothing beyond the new edge"
 
 # Closing the control window ends the program with exit code 0.
 "$BUILD_DIR/e2e_closewindow" "$control"

@@ -10,10 +10,7 @@ start_x
 start_program
 sleep 2
 
-# 1920x1080: the overlay at 798,248, 324x200; the control window centred.
-L=798; T=248
 find_control_window
-strip=$((cy + ch - 14))
 border_button=$((cx + 81 + 14))
 bare=808080
 

@@ -8,10 +8,7 @@ start_x
 start_program
 sleep 2
 
-# 1920x1080: the overlay at 798,248, 324x200; the control window centred.
-L=798; T=248
 find_control_window
-strip=$((cy + ch - 14))
 grid_button=$((cx + 14))
 diagonals_button=$((cx + 27 + 14))
 spirals_button=$((cx + 54 + 14))

@@ -10,10 +10,7 @@ start_click_target 700 200 600 400
 start_program
 sleep 2
 
-# 1920x1080: the overlay at 798,248, 324x200; the control window centred.
-L=798; T=248
 find_control_window
-strip=$((cy + ch - 14))       # the middle of the button strip
 lock_button=$((cx + 243 + 14))
 save_button=$((cx + 270 + 14))
 

@@ -11,8 +11,6 @@ start_click_target 700 200 600 500
 start_program
 sleep 2
 
-# 1920x1080: the overlay at 798,248, 324x200.
-L=798; T=248
 find_control_window
 blue=0000FF; red=FF0000
 

@@ -22,7 +22,6 @@ drag() {
 }
 
 # The grid's edges are opaque red lines; the bare screen is 808080.
-L=798; T=248
 screenshot 0.3
 expect_pixel "$L" $((T + 100)) FF0000 "left edge at start"
 

@@ -10,8 +10,6 @@ start_click_target 700 200 600 400
 start_program
 screenshot 2
 
-# 1920x1080: left (1920 - 324) / 2 = 798, top (1080 - 200) / 2 - 192 = 248.
-L=798; T=248
 expect_pixel $((L + 199)) $((T + 100)) FF0000 "right golden line"
 expect_pixel $((L + 123)) $((T + 100)) FF0000 "left golden line"
 expect_pixel $((L + 160)) $((T + 123)) FF0000 "bottom golden line"

@@ -10,6 +10,7 @@
 #include "dialogs/frame/screenscalingwindow.h"
 #include "platform/cursors.h"
 #include "platform/dialogs.h"
+#include "support/designedwindow.h"
 #include "support/startedapp.h"
 
 #include <QApplication>
@@ -55,13 +56,7 @@ TEST_F(FrameDialogsTest, FixedWindowsWithTheirBoxesAnOkThatReturnPressesAndCapti
   for (const FrameDialog& d : kFrameDialogs) {
     SCOPED_TRACE(d.title);
     QWidget* dialog = d.instance();
-    EXPECT_EQ(dialog->windowTitle(), d.title);
-    EXPECT_EQ(dialog->size(), QSize(d.width, d.height));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "resizable";
-    const Qt::WindowFlags flags = dialog->windowFlags();
-    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), d.closeBox);
-    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), d.minimiseBox);
-    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    ExpectDesignedWindow(dialog, d.title, d.width, d.height, d.closeBox, d.minimiseBox);
     int defaults = 0;
     for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
       SCOPED_TRACE(button->text().toStdString());
