@@ -7,12 +7,12 @@
 #include "controlwindow/colorswatch.h"
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
+#include "platform/atomicfile.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 #include <span>
@@ -173,15 +173,12 @@ void ReportUnread(const QString& why) {
 }  // namespace
 
 bool ControlModule::SaveSubSharedCode() {
-  const std::vector<std::uint8_t> bytes = WriteSettingsFile(CurrentSettings());
-  const auto size = static_cast<qint64>(bytes.size());
-  // Written beside the old file and put in its place only when complete.
-  QSaveFile file(FileActive);
-  if (file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
-      file.commit())
-    return true;
+  const std::vector<std::uint8_t> record = WriteSettingsFile(CurrentSettings());
+  const QString error = atomicfile::Write(
+      FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
+  if (error.isEmpty()) return true;
   dialogs::Message(QStringLiteral("The settings could not be saved as \"%1\": %2. A file already there is unchanged.")
-                       .arg(QDir::toNativeSeparators(FileActive), file.errorString()));
+                       .arg(QDir::toNativeSeparators(FileActive), error));
   return false;
 }
 

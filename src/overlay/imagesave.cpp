@@ -1,12 +1,13 @@
 // Saving the screen area under the overlay as an image file.
 
 #include "overlay/myoverlay.h"
+#include "platform/atomicfile.h"
 #include "platform/dialogs.h"
 #include "platform/gifwriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -34,24 +35,22 @@ QString KnownEndings() {
   return endings.join(QStringLiteral(", "));
 }
 
-// Writes beside the target and renames at the end, so a failure leaves no
-// half-written file and an older file of that name as it was. Returns why it
-// failed, or nothing.
+// The whole file is made in memory first: encoders go on after a write
+// that failed, so a file written as it is encoded could be left part-done
+// and taken for saved. Returns why it failed, or nothing.
 QString Write(const QImage& picture, const QString& path, const ImageFormat& format) {
   QString error;
+  QByteArray bytes;
   if (qstrcmp(format.format, "gif") == 0) {
-    if (gifwriter::WriteGif(picture, path, &error)) return QString();
-    return error.isEmpty() ? QStringLiteral("The GIF file could not be written.") : error;
+    bytes = gifwriter::EncodeGif(picture, &error);
+  } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.format);
+    if (!writer.write(picture)) error = writer.errorString();
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QImageWriter writer(&file, format.format);
-  if (!writer.write(picture)) {
-    error = writer.errorString();
-    file.cancelWriting();
-    return error;
-  }
-  return file.commit() ? QString() : file.errorString();
+  if (!error.isEmpty()) return error;
+  return atomicfile::Write(path, bytes);
 }
 
 void SaveAs(const QImage& picture, const QString& path) {
@@ -63,7 +62,8 @@ void SaveAs(const QImage& picture, const QString& path) {
   }
   const QString error = Write(picture, path, *format);
   if (!error.isEmpty())
-    dialogs::Message(QStringLiteral("The image could not be saved as \"%1\": %2").arg(path, error));
+    dialogs::Message(QStringLiteral("The image could not be saved as \"%1\": %2. A file already there is unchanged.")
+                         .arg(path, error));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include "platform/gifwriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QByteArray>
 #include <QHash>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -188,9 +185,9 @@ struct GifCloser {
   }
 };
 
-int WriteToFile(GifFileType* gif, const GifByteType* data, int length) {
-  auto* file = static_cast<QFileDevice*>(gif->UserData);
-  return int(file->write(reinterpret_cast<const char*>(data), length));
+int Append(GifFileType* gif, const GifByteType* data, int length) {
+  static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+  return length;
 }
 
 QString GifMessage(const QString& what, int code) {
@@ -199,19 +196,11 @@ QString GifMessage(const QString& what, int code) {
                                                          : QStringLiteral("unknown error"));
 }
 
-QString CannotWrite(const QString& path, const QFileDevice& file) {
-  return QStringLiteral("%1 cannot be written: %2.")
-      .arg(QDir::toNativeSeparators(path), file.errorString());
-}
-
-}  // namespace
-
-bool WriteGif(const QImage& image, const QString& path, QString* error) {
+bool Encode(const QImage& image, QByteArray& bytes, QString* error) {
   if (image.isNull()) return Fail(error, QStringLiteral("There is no image to write."));
   if (image.width() > kMaxSide || image.height() > kMaxSide) {
     return Fail(error, QStringLiteral("A GIF cannot be wider or taller than 65535 pixels."));
   }
-  if (path.isEmpty()) return Fail(error, QStringLiteral("No file name was given."));
 
   const bool hasAlpha = image.hasAlphaChannel();
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -229,25 +218,8 @@ bool WriteGif(const QImage& image, const QString& path, QString* error) {
   while (mapSize < int(palette.colours.size())) mapSize *= 2;
   palette.colours.resize(std::size_t(mapSize), GifColorType{0, 0, 0});
 
-  const QFileInfo info(path);
-  if (!info.absoluteDir().exists()) {
-    return Fail(error, QStringLiteral("The folder %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(info.absolutePath())));
-  }
-  // A regular file is written beside the target and renamed at the end, so
-  // a failure leaves no half file behind. A device or pipe is written in
-  // place: renaming over it would replace the device itself.
-  const bool inPlace = info.exists() && !info.isFile() && !info.isDir();
-  std::unique_ptr<QFileDevice> file;
-  if (inPlace) {
-    file = std::make_unique<QFile>(path);
-  } else {
-    file = std::make_unique<QSaveFile>(path);
-  }
-  if (!file->open(QIODevice::WriteOnly)) return Fail(error, CannotWrite(path, *file));
-
   int code = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(file.get(), WriteToFile, &code));
+  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, Append, &code));
   if (!gif) return Fail(error, GifMessage(QStringLiteral("Starting the GIF"), code));
   EGifSetGifVersion(gif.get(), true);
 
@@ -288,11 +260,14 @@ bool WriteGif(const QImage& image, const QString& path, QString* error) {
   if (EGifCloseFile(gif.release(), &code) == GIF_ERROR) {
     return Fail(error, GifMessage(QStringLiteral("Finishing the GIF"), code));
   }
-  // Buffered bytes meet a full disk only when flushed.
-  const bool written = file->flush() && (inPlace ? file->error() == QFileDevice::NoError
-                                                 : static_cast<QSaveFile&>(*file).commit());
-  if (!written) return Fail(error, CannotWrite(path, *file));
   return true;
+}
+
+}  // namespace
+
+QByteArray EncodeGif(const QImage& image, QString* error) {
+  QByteArray bytes;
+  return Encode(image, bytes, error) ? bytes : QByteArray();
 }
 
 }  // namespace gifwriter

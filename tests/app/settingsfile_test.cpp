@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "support/overlayprobe.h"
 #include "support/startedapp.h"
+#include "support/writefailures.h"
 
 #include <QDir>
 #include <QFile>
@@ -437,6 +438,24 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndNotTakenForDone) {
   ASSERT_EQ(dialogs::Messages().size(), 1);
   EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(CM::FileActive)));
   EXPECT_FALSE(QFile::exists(CM::FileActive));
+}
+
+TEST_F(SettingsFileTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) {
+  const std::vector<std::uint8_t> old = {'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+  WriteFile(Path("state.qvd"), old);
+  CM::FileActive = Path("state.qvd");
+  bool saved = true;
+  {
+    // Far shorter than any settings file.
+    const FileSizeLimit limit(64);
+    saved = CM::SaveSubSharedCode();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadFile(Path("state.qvd")), old);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("state.qvd")));
+  ASSERT_EQ(dialogs::Messages().size(), 1);
+  EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(CM::FileActive)));
+  EXPECT_TRUE(dialogs::Messages().first().contains("File too large")) << qPrintable(dialogs::Messages().first());
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "platform/screen.h"
 #include "platform/screenshotrect.h"
 #include "support/overlayfixture.h"
+#include "support/writefailures.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPrinter>
@@ -182,6 +184,80 @@ TEST_F(ImageOutputTest, AFolderThatCannotBeWrittenGivesAMessageAndNoFile) {
     EXPECT_TRUE(dialogs::Messages()[0].contains(QFileInfo(path).fileName()));
   }
   EXPECT_EQ(Files(), QStringList());
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+TEST_F(ImageOutputTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) {
+  const QByteArray old = "the user's earlier picture, which must survive";
+  for (const char* ending : {"png", "jpg", "bmp", "gif", "tif"}) {
+    SCOPED_TRACE(ending);
+    dialogs::StartScript();
+    const QString whole = Path(QStringLiteral("whole.") + ending);
+    dialogs::AnswerNextSaveWith(whole);
+    overlay->ImageSave();
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_GT(size, 2);
+    ASSERT_TRUE(QFile::remove(whole));
+
+    const QString path = Path(QStringLiteral("keep.") + ending);
+    PutFile(path, old);
+    {
+      const FileSizeLimit limit(rlim_t(size / 2));
+      dialogs::AnswerNextSaveWith(path);
+      overlay->ImageSave();
+    }
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_EQ(dialogs::Messages().size(), 1);
+    const QString message = dialogs::Messages().value(0);
+    EXPECT_TRUE(message.contains(path) && message.contains("File too large")) << qPrintable(message);
+  }
+  EXPECT_EQ(Files().size(), 5) << qPrintable(Files().join(' '));  // no half-written file beside them
+}
+
+TEST_F(ImageOutputTest, AFailedSaveNamesTheSystemsReasonAndThePath) {
+  // Saved as an ordinary user, to whom the test's folder is open and its
+  // "locked" folder read-only.
+  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), readOnly | QFile::WriteOwner));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), readOnly));
+  PutFile(Path("plain"), "a file, not a folder");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path("full.bmp")));
+  struct Case {
+    QString path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Path("full.bmp"), "No space left on device"},
+      {Path("locked/shot.png"), "Permission denied"},
+      {Path("locked/shot.gif"), "Permission denied"},
+      {Path("plain/shot.jpg"), "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
+    dialogs::StartScript();
+    dialogs::AnswerNextSaveWith(c.path);
+    {
+      const AsOrdinaryUser user;
+      overlay->ImageSave();
+    }
+    EXPECT_EQ(dialogs::Messages().size(), 1);
+    const QString message = dialogs::Messages().value(0);
+    EXPECT_TRUE(message.contains(c.path) && message.contains(c.reason)) << qPrintable(message);
+  }
+  EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
 }
 
 TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {

@@ -1,10 +1,7 @@
 #include "platform/gifwriter.h"
 
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,23 +9,16 @@
 
 namespace {
 
-class GifWriterTest : public ::testing::Test {
- protected:
-  QString PathFor(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
-
-  // Writes and reads back through Qt's own GIF reader, as ARGB32.
-  QImage RoundTrip(const QImage& image, const char* name = "out.gif") {
-    const QString path = PathFor(name);
-    QString error;
-    EXPECT_TRUE(gifwriter::WriteGif(image, path, &error)) << error.toStdString();
-    EXPECT_TRUE(error.isEmpty());
-    QImage back(path, "GIF");
-    EXPECT_FALSE(back.isNull()) << "Qt could not read " << path.toStdString();
-    return back.convertToFormat(QImage::Format_ARGB32);
-  }
-
-  QTemporaryDir dir_;
-};
+// Encodes and reads back through Qt's own GIF reader, as ARGB32.
+QImage RoundTrip(const QImage& image) {
+  QString error;
+  const QByteArray gif = gifwriter::EncodeGif(image, &error);
+  EXPECT_FALSE(gif.isEmpty()) << error.toStdString();
+  EXPECT_TRUE(error.isEmpty());
+  const QImage back = QImage::fromData(gif, "GIF");
+  EXPECT_FALSE(back.isNull()) << "Qt could not read the GIF";
+  return back.convertToFormat(QImage::Format_ARGB32);
+}
 
 // Up to 1024 distinct opaque colours spread over all three channels, repeated
 // row by row: red alone tells apart the colours of each block of 256, green
@@ -65,7 +55,7 @@ void ExpectSamePixels(const QImage& expected, const QImage& actual) {
   }
 }
 
-TEST_F(GifWriterTest, FewColoursSurviveExactlyWhateverTheFormat) {
+TEST(GifWriter, FewColoursSurviveExactlyWhateverTheFormat) {
   struct Case {
     const char* what;
     QImage image;
@@ -88,7 +78,7 @@ TEST_F(GifWriterTest, FewColoursSurviveExactlyWhateverTheFormat) {
   }
 }
 
-TEST_F(GifWriterTest, ManyColoursComeBackClose) {
+TEST(GifWriter, ManyColoursComeBackClose) {
   // A smooth field of 64 x 64 different colours, far beyond one palette,
   // above a band of plain white.
   QImage image(64, 72, QImage::Format_RGB32);
@@ -118,7 +108,7 @@ TEST_F(GifWriterTest, ManyColoursComeBackClose) {
   EXPECT_LE(double(total) / (64 * 64), 10.0);
 }
 
-TEST_F(GifWriterTest, ClearPixelsStayClear) {
+TEST(GifWriter, ClearPixelsStayClear) {
   struct Case {
     const char* what;
     int colours;
@@ -157,10 +147,10 @@ TEST_F(GifWriterTest, ClearPixelsStayClear) {
   }
 }
 
-TEST_F(GifWriterTest, ImagesWithNothingVisibleOrNoAlphaChannel) {
+TEST(GifWriter, ImagesWithNothingVisibleOrNoAlphaChannel) {
   QImage clear(5, 4, QImage::Format_ARGB32);
   clear.fill(qRgba(10, 20, 30, 0));
-  const QImage back = RoundTrip(clear, "clear.gif");
+  const QImage back = RoundTrip(clear);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(qAlpha(back.pixel(x, y)), 0);
   }
@@ -168,47 +158,19 @@ TEST_F(GifWriterTest, ImagesWithNothingVisibleOrNoAlphaChannel) {
   // Without an alpha channel nothing may turn clear, black included.
   QImage black(5, 4, QImage::Format_RGB32);
   black.fill(Qt::black);
-  ExpectSamePixels(black, RoundTrip(black, "black.gif"));
+  ExpectSamePixels(black, RoundTrip(black));
 }
 
-TEST_F(GifWriterTest, FailuresReturnFalseWithAMessage) {
-  const QImage image = Distinct(4, 4, 4, QImage::Format_RGB32);
-  struct Case {
-    const char* what;
-    QImage image;
-    QString path;
-  };
-  const Case cases[] = {
-      {"missing folder", image, PathFor("no/such/folder/out.gif")},
-      {"null image", QImage(), PathFor("null.gif")},
-      {"too wide for GIF", QImage(70000, 1, QImage::Format_RGB32), PathFor("wide.gif")},
-      {"no file name", image, QString()},
-      {"a folder in the way", image, dir_.path()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+TEST(GifWriter, FailuresGiveNoBytesAndAMessage) {
+  for (const QImage& image : {QImage(), QImage(70000, 1, QImage::Format_RGB32)}) {
+    SCOPED_TRACE(image.width());
     QString error;
-    EXPECT_FALSE(gifwriter::WriteGif(c.image, c.path, &error));
+    EXPECT_TRUE(gifwriter::EncodeGif(image, &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(error.contains(QLatin1Char('\n')));
     // Asking for no message must be just as safe.
-    EXPECT_FALSE(gifwriter::WriteGif(c.image, c.path));
+    EXPECT_TRUE(gifwriter::EncodeGif(image).isEmpty());
   }
-  EXPECT_FALSE(QFile::exists(PathFor("null.gif")));
-  EXPECT_FALSE(QFile::exists(PathFor("wide.gif")));
-}
-
-TEST_F(GifWriterTest, AFailedWriteLeavesTheOldFileAlone) {
-  const QString path = PathFor("keep.gif");
-  const QImage first = Distinct(6, 6, 5, QImage::Format_RGB32);
-  ASSERT_TRUE(gifwriter::WriteGif(first, path));
-  EXPECT_FALSE(gifwriter::WriteGif(QImage(), path));
-  ExpectSamePixels(first, QImage(path, "GIF").convertToFormat(QImage::Format_ARGB32));
-
-  // A good write replaces it.
-  const QImage second = Distinct(3, 2, 6, QImage::Format_RGB32);
-  ASSERT_TRUE(gifwriter::WriteGif(second, path));
-  ExpectSamePixels(second, QImage(path, "GIF").convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // them as GIF files into the folder given on the command line.
 
 #include "app/pictures.h"
+#include "platform/atomicfile.h"
 #include "platform/gifwriter.h"
 
 #include <QDir>
@@ -891,8 +892,14 @@ int main(int argc, char** argv) {
     used.insert(found->first);
     const QString path = folder + QLatin1Char('/') + QString::fromLatin1(entry.file);
     QString error;
-    if (!gifwriter::WriteGif(found->second(), path, &error)) {
+    const QByteArray gif = gifwriter::EncodeGif(found->second(), &error);
+    if (gif.isEmpty()) {
       std::fprintf(stderr, "picturegen: %s\n", qPrintable(error));
+      return 1;
+    }
+    error = atomicfile::Write(path, gif);
+    if (!error.isEmpty()) {
+      std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(path), qPrintable(error));
       return 1;
     }
   }
