@@ -1,6 +1,6 @@
 #include "app/controlmodule.h"
 #include "app/filetypes.h"
-#include "app/quorvandedidarozaziz.h"
+#include "orchestration/quorvandedidarozaziz.h"
 #include "controlwindow/controlwindow.h"
 
 #include <QByteArray>

@@ -114,6 +114,23 @@ void InitGlobals() {
   SaveLastSettings = false;
 }
 
+const std::array<Integer*, 11> DiagonalPresetTable = {
+    nullptr,     &DiagCust1, &DiagCust1F, &DiagCust2, &DiagCust2F, &DiagCust3,
+    &DiagCust3F, &DiagCust4, &DiagCust4F, &DiagCust5, &DiagCust5F,
+};
+
+const std::array<SpiralArguments, 9> SpiralPresetTable = {{
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 0, 0, 0},
+    {0, 1, 0, 0, 0, 0, 0, 0},
+    {0, 0, 1, 0, 0, 0, 0, 0},
+    {0, 0, 0, 1, 0, 0, 0, 0},
+    {0, 0, 0, 0, 1, 0, 0, 0},
+    {0, 0, 0, 0, 0, 1, 0, 0},
+    {0, 0, 0, 0, 0, 0, 1, 0},
+    {0, 0, 0, 0, 0, 0, 0, 1},
+}};
+
 void MouseCursorStandard() { cursors::SetArrow(); }
 
 }  // namespace ControlModule

@@ -24,50 +24,10 @@ void InitGlobals();
 // Makes the system's arrow cursor the current one.
 void MouseCursorStandard();
 
-// The factory reset of every guide, the overlay and the control window's
-// hidden controls; it closes the windows that show or edit them.
-void ResetAllSub();
-
-// Settings files. The writer and the reader of the file FileActive names:
-// a failure shows a message naming the file and changes nothing; the writer
-// tells whether the file was written.
-bool SaveSubSharedCode();
-void OpenSubSharedCode();
-// Saves to a file the user chooses, opens one, or saves the default file in
-// the program's settings folder. No menu item runs them.
-void SaveSettingsSub();
-void OpenSettingsSub();
-void SaveDefaultSub();
-
-// Keeps the control window above all other windows while OnTop holds, or
-// returns it among them, with the options dialog's caption to match.
-void AlwaysOnTop();
-
-// Refreshes the border dialog's size figures (and the data-scaling dialog's
-// fields when that one is shown).
-void BorderGridAreaCalc();
-// "Border size:  W x H = area", the overlay's size in project units.
-QString BorderSizeCaption();
-
-// Guide selection: each routine writes the drawing flags of a choice of
-// guides and sets the selection dialogs' check boxes to match, building a
-// dialog that does not exist.
-// The five grid boxes from the grid flags; a centre flag other than 1 becomes
-// 0. No redraw: the callers redraw.
-void CustomGridCheckBoxUpdate();
-// Clears the fourteen diagonal flags, their boxes and the diagonals dialog's
-// column states, then redraws.
-void DiagonalsReset();
-// Clears as DiagonalsReset does, then turns on the figure of DiagonalState
-// (DiagonalPresetTable) without redrawing it.
-void DiagonalsSelect();
-// One value per spiral in the order ULCW, ULCCW, URCW, URCCW, LRCW, LRCCW,
-// LLCW, LLCCW; 1 selects the spiral, any other value clears it.
+// The drawing flags of the guide presets: one value per spiral in the order
+// ULCW, ULCCW, URCW, URCCW, LRCW, LRCCW, LLCW, LLCCW; 1 selects the spiral,
+// any other value clears it.
 using SpiralArguments = std::array<Integer, 8>;
-// Sets the eight spiral flags and boxes, then redraws.
-void SpiralSelect(const SpiralArguments& arguments);
-// Clears the eight spirals; arcs on, rectangles and focal points off; redraws.
-void SpiralReset();
 // The diagonal flag each position of the diagonals button turns on: none for
 // 0 and for any position beyond the table.
 extern const std::array<Integer*, 11> DiagonalPresetTable;

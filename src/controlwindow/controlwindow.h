@@ -184,9 +184,3 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void ApplyFactoryGrid();
   void WriteFactoryControls();
 };
-
-// The overlay's opacity as the transparency control holds it.
-double TransparencyAlpha();
-// Exchanges the grid's width and height when its shape contradicts
-// ControlModule::Orientation (a square grid stays), then rebuilds the overlay.
-void TurnGridToOrientation();

@@ -4,7 +4,7 @@
 #include "app/pictures.h"
 #include "controlwindow/aspectzaziztable.h"
 #include "controlwindow/controlwindow.h"
-#include "controlwindow/overlayfade.h"
+#include "overlay/overlayfade.h"
 #include "controlwindow/wheelcycle.h"
 #include "overlay/myoverlay.h"
 #include "platform/keyboard.h"

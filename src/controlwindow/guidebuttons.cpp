@@ -4,6 +4,7 @@
 // the grid presets keep one for each.
 
 #include "app/controlmodule.h"
+#include "app/windowlinks.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/selection/customdiagonalswindow.h"
 #include "dialogs/selection/customgridwindow.h"
@@ -39,7 +40,7 @@ void ApplyGridPreset(const GridPreset& preset) {
   CM::GridCustomLeft = CM::GridCustomRight = CM::GridCustomTop = CM::GridCustomBottom = preset.sides;
   CM::GridCustomCenter = preset.centre;
   CM::LineCount = preset.lines;
-  CM::CustomGridCheckBoxUpdate();
+  WindowLinks::CustomGridCheckBoxUpdate();
 }
 
 // A click's step: on to the next position, from the last (or beyond) to 0.
@@ -57,7 +58,7 @@ CM::Integer WheelStep(CM::Integer position, int deltaY, CM::Integer last) {
 // the spirals as they are.
 void SelectSpiralPreset() {
   if (CM::SpiralState < 0 || CM::SpiralState > kLastSpiralState) return;
-  CM::SpiralSelect(CM::SpiralPresetTable[static_cast<std::size_t>(CM::SpiralState)]);
+  WindowLinks::SpiralSelect(CM::SpiralPresetTable[static_cast<std::size_t>(CM::SpiralState)]);
 }
 
 }  // namespace
@@ -121,19 +122,19 @@ bool ControlWindow::CWTypeBttn_MouseWheel(int, int, int, int deltaY) {
 }
 
 void ControlWindow::CWDiagonalBttnAction1() {
-  CM::DiagonalsReset();
+  WindowLinks::DiagonalsReset();
   CM::o->Redraw();
   CM::DiagonalState = ClickStep(CM::DiagonalState, kLastDiagonalState);
-  CM::DiagonalsSelect();
+  WindowLinks::DiagonalsSelect();
   CM::o->Redraw();
 }
 
 bool ControlWindow::CWDiagonalsBttn_MouseWheel(int, int, int, int deltaY) {
   CustomDiagonalsWindow::Hide();
   if (deltaY == 0) return true;
-  CM::DiagonalsReset();
+  WindowLinks::DiagonalsReset();
   CM::DiagonalState = WheelStep(CM::DiagonalState, deltaY, kLastDiagonalState);
-  CM::DiagonalsSelect();
+  WindowLinks::DiagonalsSelect();
   CM::o->Redraw();
   return false;
 }

@@ -1,19 +1,20 @@
 // The change handlers of the hidden controls: a write applies the setting.
 
+#include "app/bordersizecaption.h"
 #include "app/controlmodule.h"
+#include "app/windowlinks.h"
 #include "controlwindow/aspectzaziztable.h"
 #include "controlwindow/controlwindow.h"
-#include "controlwindow/overlayfade.h"
 #include "dialogs/frame/customborderwindow.h"
+#include "overlay/gridorientation.h"
 #include "overlay/myoverlay.h"
+#include "overlay/overlayfade.h"
 #include "platform/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace CM = ControlModule;
-
-double TransparencyAlpha() { return ControlWindow::Instance()->CWTransparency.Value() / 100.0; }
 
 void ControlWindow::CWTransparency_ValueChanged() {
   CM::o->SetAlpha(CWTransparency.Value() / 100.0);
@@ -24,20 +25,6 @@ void ControlWindow::CWAspect_TextChanged() {
   CM::Aspect = AspectZazizValue(CWAspect.Text());
   CM::o->ResizeGrid(0, 0);
   CM::o->RedrawGrid();
-}
-
-void TurnGridToOrientation() {
-  MyOverlay& o = *CM::o;
-  auto turn = [&o] {
-    const MyOverlay::Integer w = CM::GridWidth;
-    const MyOverlay::Integer h = CM::GridHeight;
-    CM::GridWidth = h;
-    CM::GridHeight = w;
-    o.ResizeGrid(h - w, w - h);
-  };
-  if (CM::Orientation == 0 && CM::GridWidth < CM::GridHeight) turn();
-  if (CM::Orientation == 1 && CM::GridHeight < CM::GridWidth) turn();
-  o.ResizeGrid(0, 0);
 }
 
 void ControlWindow::CWOrientation_TextChanged() {
@@ -52,7 +39,7 @@ void ControlWindow::CWOrientation_TextChanged() {
 void ControlWindow::CWBorder_TextChange() {
   MyOverlay& o = *CM::o;
   ApplyBorderWidth(numbers::Trunc(numbers::Val(CWBorder.Text())));
-  if (CustomBorderWindow::IsVisible()) CM::BorderGridAreaCalc();
+  WindowLinks::RefreshSizeFigures();
   if (CustomBorderWindow::Exists()) {
     CustomBorderWindow* dialog = CustomBorderWindow::Instance();
     dialog->BorderSizeText->setText(CM::BorderSizeCaption());

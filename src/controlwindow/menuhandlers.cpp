@@ -4,6 +4,7 @@
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "controlwindow/customwindowplace.h"
+#include "controlwindow/resets.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/frame/customoptionswindow.h"
 #include "menus/aboutbox.h"

@@ -3,8 +3,11 @@
 // does the same and also restores the handle shade, the background and the
 // line count. Both close the windows that show or edit the guides.
 
+#include "controlwindow/resets.h"
+
 #include "app/controlmodule.h"
 #include "app/factorygridsettings.h"
+#include "app/windowlinks.h"
 #include "controlwindow/colorswatch.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/dialogcontrols.h"
@@ -81,9 +84,9 @@ void ControlWindow::FactoryReset(bool selectionsOnly) {
   CM::GridCustomBottom = 1;
   CM::GridCustomCenter = 0;
   if (selectionsOnly) CM::LineCount = 1;
-  CM::SpiralReset();
-  CM::DiagonalsReset();
-  CM::CustomGridCheckBoxUpdate();
+  WindowLinks::SpiralReset();
+  WindowLinks::DiagonalsReset();
+  WindowLinks::CustomGridCheckBoxUpdate();
 
   SetGridLockAndItem(false);
   o.SetGridColor(CM::GridColor);

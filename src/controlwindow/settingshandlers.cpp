@@ -2,24 +2,26 @@
 // that no menu item carries, so no menu command runs them.
 
 #include "app/controlmodule.h"
-#include "app/settingscommands.h"
+#include "app/settingsfolder.h"
+#include "app/windowlinks.h"
 #include "controlwindow/controlwindow.h"
+#include "controlwindow/resets.h"
 #include "overlay/myoverlay.h"
 
 namespace CM = ControlModule;
 
 bool ControlWindow::_SettingsSave_Action() {
-  CM::SaveSettingsSub();
+  WindowLinks::SaveSettingsSub();
   return true;
 }
 
 bool ControlWindow::_SettingsOpen_Action() {
-  CM::OpenSettingsSub();
+  WindowLinks::OpenSettingsSub();
   return true;
 }
 
 bool ControlWindow::_DefaultSave_Action() {
-  CM::SaveDefaultSub();
+  WindowLinks::SaveDefaultSub();
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "menus/aboutbox.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "menus/infowindowparts.h"
 #include "menus/weblinks.h"
@@ -72,7 +72,7 @@ void AboutBox::Event_Close() {
   CM::PositionAWLeft = x();
   CM::VisibleStatusAW = false;
   hide();
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void AboutBox::Event_Restore() {

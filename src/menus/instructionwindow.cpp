@@ -1,7 +1,7 @@
 #include "menus/instructionwindow.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "menus/infowindowparts.h"
 #include "menus/instructiontext.h"
@@ -72,7 +72,7 @@ void InstructionWindow::Event_Open() {
 
 void InstructionWindow::Event_Close() {
   hide();
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void InstructionWindow::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,6 @@
 #include "menus/upgradewindow.h"
 
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "menus/infowindowparts.h"
 #include "menus/weblinks.h"
@@ -60,5 +60,5 @@ void UpgradeWindow::Event_Open() { dialogs::TakeFocus(this); }
 
 void UpgradeWindow::Event_Close() {
   hide();
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }

@@ -2,8 +2,7 @@
 // overlay may move under the mouse without the measure drifting.
 
 #include "app/controlmodule.h"
-#include "controlwindow/controlwindow.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "overlay/hitzones.h"
 #include "overlay/myoverlay.h"
 #include "platform/cursors.h"
@@ -11,23 +10,6 @@
 #include <QCursor>
 
 namespace CM = ControlModule;
-
-namespace {
-
-// Once the control window has closed the program is ending: a last mouse
-// event on the overlay must not build it again and rerun the start-up.
-ControlWindow* LiveControlWindow() { return ControlWindow::Exists() ? ControlWindow::Instance() : nullptr; }
-
-void RestoreControlWindow() {
-  ControlWindow* window = LiveControlWindow();
-  if (window && window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-}
-
-void ShowControlWindow() {
-  if (ControlWindow* window = LiveControlWindow()) window->show();
-}
-
-}  // namespace
 
 HitFrame MyOverlay::CurrentHitFrame() const {
   return {.width = Width(),
@@ -65,7 +47,7 @@ bool MyOverlay::Event_MouseDown(Integer x, Integer y, Integer) {
   mx = x;
   my = y;
   if (LockGate()) return true;
-  ShowControlWindow();
+  WindowLinks::ShowControlWindow();
   MouseDownCocoa();
   return true;
 }
@@ -147,9 +129,9 @@ void MyOverlay::DragZone(OverlayHitZone zone, Integer dx, Integer dy) {
 bool MyOverlay::Event_MouseUp(Integer, Integer, Integer) {
   if (LockGate()) return true;
   GridCenter();
-  RestoreControlWindow();
-  ShowControlWindow();
-  FocusControlWindow();
+  WindowLinks::RestoreControlWindow();
+  WindowLinks::ShowControlWindow();
+  WindowLinks::FocusControlWindow();
   // A release in the left band keeps its resize cursor; elsewhere the arrow
   // shows until the next move.
   const bool left = InLeftZone(CurrentHitFrame(), mx, my);
@@ -160,7 +142,7 @@ bool MyOverlay::Event_MouseUp(Integer, Integer, Integer) {
 
 void MyOverlay::Event_MouseEnter(Integer, Integer, Integer) {
   cursors::SetArrow();
-  RestoreControlWindow();
+  WindowLinks::RestoreControlWindow();
 }
 
 // The mask cuts the overlay into lines and holes, and the pointer leaves and
@@ -168,6 +150,6 @@ void MyOverlay::Event_MouseEnter(Integer, Integer, Integer) {
 void MyOverlay::Event_MouseExit(Integer x, Integer y, Integer) {
   if (x >= 0 && y >= 0 && x < Width() && y < Height()) return;
   cursors::SetArrow();
-  RestoreControlWindow();
-  FocusControlWindow();
+  WindowLinks::RestoreControlWindow();
+  WindowLinks::FocusControlWindow();
 }

@@ -1,6 +1,5 @@
 #include "app/controlmodule.h"
-#include "controlwindow/controlwindow.h"
-#include "dialogs/frame/customborderwindow.h"
+#include "app/windowlinks.h"
 #include "overlay/myoverlay.h"
 #include "platform/largestside.h"
 #include "platform/numbers.h"
@@ -44,12 +43,12 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   CM::OverlayHeight = h;
   CM::GridWidth = w - 2 * border;
   CM::GridHeight = h - 2 * border;
-  if (CustomBorderWindow::IsVisible()) CM::BorderGridAreaCalc();
+  WindowLinks::RefreshSizeFigures();
   Redraw();
 }
 
 void MyOverlay::BorderSize(Integer n) {
-  ControlWindow::Instance()->CWBorder.SetText(numbers::Format(n, QStringLiteral("####")));
+  WindowLinks::ControlHolders().CWBorder.SetText(numbers::Format(n, QStringLiteral("####")));
   ResizeGrid(0, 0);
   RedrawGrid();
 }

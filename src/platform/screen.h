@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+// A window's top-left corner on the screen.
+struct ScreenPlace {
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  bool operator==(const ScreenPlace&) const = default;
+};
+
 namespace screen {
 
 std::int64_t MainWidth();

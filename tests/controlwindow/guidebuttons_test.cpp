@@ -3,6 +3,7 @@
 // and what the overlay shows afterwards.
 
 #include "app/controlmodule.h"
+#include "orchestration/guideselection.h"
 #include "controlwindow/controlwindow.h"
 #include "controlwindow/customwindowplace.h"
 #include "dialogs/selection/customdiagonalswindow.h"

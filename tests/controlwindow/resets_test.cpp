@@ -3,6 +3,7 @@
 // fit the window.
 
 #include "app/controlmodule.h"
+#include "controlwindow/resets.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"
 #include "dialogs/frame/customtransparencywindow.h"

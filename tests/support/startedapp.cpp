@@ -1,6 +1,6 @@
 #include "support/startedapp.h"
 
-#include "app/quorvandedidarozaziz.h"
+#include "orchestration/quorvandedidarozaziz.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customaspectwindow.h"
 #include "dialogs/frame/customborderwindow.h"

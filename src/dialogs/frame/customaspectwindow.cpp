@@ -2,12 +2,12 @@
 
 #include "app/controlmodule.h"
 #include "app/pictures.h"
-#include "controlwindow/controlwindow.h"
-#include "controlwindow/focuscontrolwindow.h"
-#include "controlwindow/overlayfade.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
+#include "overlay/gridorientation.h"
 #include "overlay/myoverlay.h"
+#include "overlay/overlayfade.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 
@@ -72,7 +72,7 @@ void CustomAspectWindow::CustomAspectHeightWidth_KeyDown() {
 }
 
 void CustomAspectWindow::CustomAspectFlipButton_Action() {
-  ControlWindow::Instance()->CWOrientation.SetText(CM::GridHeight < CM::GridWidth ? CM::WordPortrait
+  WindowLinks::ControlHolders().CWOrientation.SetText(CM::GridHeight < CM::GridWidth ? CM::WordPortrait
                                                                                   : CM::WordLandscape);
   const QString height = CustomAspectHeight->text();
   const QString width = CustomAspectWidth->text();
@@ -86,20 +86,19 @@ void CustomAspectWindow::CustomAspectFlipButton_Action() {
 }
 
 void CustomAspectWindow::CustomAspectOK_Action() {
-  ControlWindow& window = *ControlWindow::Instance();
   const QString typed = CustomAspectBox->text();
   const double ratio = numbers::Val(typed);
   // The aspect factor is the short side over the long one: a taller than
   // wide ratio goes on as its inverse, with the portrait orientation. Any
   // other text goes on as typed, so a named ratio is taken by its name.
   const bool portrait = ratio > 1;
-  window.CWAspect.SetText(portrait ? FormatRatio(1 / ratio) : typed);
+  WindowLinks::ControlHolders().CWAspect.SetText(portrait ? FormatRatio(1 / ratio) : typed);
   CM::Orientation = portrait ? 1 : 0;
   {
     OverlayFade fade;
     TurnGridToOrientation();
   }
-  window.CWAspectBttn->SetIcon(CM::Aspect == 0 ? qvicon22aspect() : qvicon22aspectuser());
+  WindowLinks::ShowAspectIcon();
   close();
 }
 
@@ -112,4 +111,4 @@ void CustomAspectWindow::Event_Open() {
   CustomAspectBox->setText(FormatRatio(ratio));
 }
 
-void CustomAspectWindow::Event_Close() { FocusControlWindow(); }
+void CustomAspectWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

@@ -1,8 +1,7 @@
 #include "dialogs/frame/customborderwindow.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/controlwindow.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/updownarrows.h"
@@ -29,7 +28,7 @@ namespace {
 // A border text's width: its leading number, cut toward zero.
 std::int64_t WidthOf(const QString& text) { return numbers::Trunc(numbers::Val(text)); }
 
-HiddenText& CWBorder() { return ControlWindow::Instance()->CWBorder; }
+HiddenText& CWBorder() { return WindowLinks::ControlHolders().CWBorder; }
 
 // The mouse entering the field and the wheel turned over it. Neither is
 // consumed: the field and the dialog go on with them.
@@ -104,7 +103,7 @@ void CustomBorderWindow::CustomBorderBox_KeyDown(int keyCode) {
 void CustomBorderWindow::CustomBorderBox_MouseEnter() { CM::MouseCursorStandard(); }
 
 bool CustomBorderWindow::CustomBorderBox_MouseWheel(int x, int y, int deltaX, int deltaY) {
-  ControlWindow::Instance()->CWBorderBttn_MouseWheel(x, y, deltaX, deltaY);
+  WindowLinks::BorderWheel(x, y, deltaX, deltaY);
   CustomBorderBox->setText(CWBorder().Text());
   return false;
 }
@@ -136,29 +135,29 @@ void CustomBorderWindow::BorderArrows_Up() {
 void CustomBorderWindow::CustomBorderOK_Action() {
   CWBorder().SetText(CustomBorderBox->text());
   setVisible(false);
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void CustomBorderWindow::CustomCloseButton_Action() {
   setVisible(false);
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void CustomBorderWindow::CustomBorderHelpBttn_Action() { ShowHelp(kHelpText); }
 
 void CustomBorderWindow::showEvent(QShowEvent* event) {
   DialogFrame::showEvent(event);
-  CM::BorderGridAreaCalc();
+  WindowLinks::BorderGridAreaCalc();
 }
 
 void CustomBorderWindow::Event_Open() {
   // Built hidden at start-up; the control window's opening must not show it.
   if (CM::CWIsOpening) return;
   CustomBorderBox->setText(CWBorder().Text());
-  CM::BorderGridAreaCalc();
+  WindowLinks::BorderGridAreaCalc();
   show();
   dialogs::TakeFocus(this);
   CustomBorderWindowText->setFocus();
 }
 
-void CustomBorderWindow::Event_Close() { FocusControlWindow(); }
+void CustomBorderWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

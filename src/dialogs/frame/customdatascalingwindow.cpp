@@ -1,7 +1,7 @@
 #include "dialogs/frame/customdatascalingwindow.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "overlay/myoverlay.h"
@@ -122,7 +122,7 @@ void CustomDataScalingWindow::CustomScalingHelp_Action() { ShowHelp(kHelpText); 
 
 void CustomDataScalingWindow::HideAndFocusControlWindow() {
   setVisible(false);
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void CustomDataScalingWindow::Event_Open() {
@@ -136,7 +136,7 @@ void CustomDataScalingWindow::Event_Open() {
   dialogs::TakeFocus(this);
 }
 
-void CustomDataScalingWindow::Event_Close() { FocusControlWindow(); }
+void CustomDataScalingWindow::Event_Close() { WindowLinks::FocusControlWindow(); }
 
 void CustomDataScalingWindow::keyPressEvent(QKeyEvent* event) {
   if (keyboard::CharacterCode(*event) != keyboard::kEscape) {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
@@ -42,7 +42,7 @@ CustomOptionsWindow::CustomOptionsWindow()
 
 void CustomOptionsWindow::AOTButton_Action() {
   CM::OnTop = !CM::OnTop;
-  CM::AlwaysOnTop();
+  WindowLinks::AlwaysOnTop();
 }
 
 void CustomOptionsWindow::GridColorBGBttn_Action() {
@@ -66,4 +66,4 @@ void CustomOptionsWindow::CustomOptionOKBtton_Action() { close(); }
 
 void CustomOptionsWindow::Event_Open() { dialogs::TakeFocus(this); }
 
-void CustomOptionsWindow::Event_Close() { FocusControlWindow(); }
+void CustomOptionsWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

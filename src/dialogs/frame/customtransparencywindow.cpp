@@ -4,8 +4,7 @@
 #include <QSlider>
 
 #include "app/controlmodule.h"
-#include "controlwindow/controlwindow.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
@@ -33,7 +32,7 @@ CustomTransparencyWindow::CustomTransparencyWindow()
 
 void CustomTransparencyWindow::ApplySlider() {
   const int value = CustomTransparencySlider->value();
-  ControlWindow::Instance()->CWTransparency.SetValue(value);
+  WindowLinks::ControlHolders().CWTransparency.SetValue(value);
   // Set here as well, so the overlay ends at the slider's value whatever the
   // control window's handler makes of a write.
   CM::o->SetAlpha(value / 100.0);
@@ -53,7 +52,7 @@ void CustomTransparencyWindow::CustomTransparencyOK_Action() {
 void CustomTransparencyWindow::CustomTransparencyCancelBttn_Action() { close(); }
 
 void CustomTransparencyWindow::Event_Open() {
-  CustomTransparencySlider->setValue(ControlWindow::Instance()->CWTransparency.Value());
+  CustomTransparencySlider->setValue(WindowLinks::ControlHolders().CWTransparency.Value());
   CM::o->Redraw();
   CM::o->Show();
   dialogs::TakeFocus(this);
@@ -64,7 +63,7 @@ void CustomTransparencyWindow::Event_Close() {
   // changed the setting behind the slider's back while the dialog was open.
   if (!discardSlider_) ApplySlider();
   CM::o->Redraw();
-  FocusControlWindow();
+  WindowLinks::FocusControlWindow();
 }
 
 void CustomTransparencyWindow::CloseDiscardingSlider() {

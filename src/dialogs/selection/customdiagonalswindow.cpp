@@ -1,7 +1,7 @@
 #include "dialogs/selection/customdiagonalswindow.h"
 
 #include "app/pictures.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/selection/buttoncolumns.h"
@@ -88,7 +88,7 @@ void CustomDiagonalsWindow::CustDiagonalBttn_Action(int column) {
   CM::o->Redraw();
 }
 
-void CustomDiagonalsWindow::DiagonalsButtonNone_Action() { CM::DiagonalsReset(); }
+void CustomDiagonalsWindow::DiagonalsButtonNone_Action() { WindowLinks::DiagonalsReset(); }
 
 void CustomDiagonalsWindow::CustomDiagonalsOK_Action() { close(); }
 
@@ -104,4 +104,4 @@ void CustomDiagonalsWindow::Event_Open() {
   dialogs::TakeFocus(this);
 }
 
-void CustomDiagonalsWindow::Event_Close() { FocusControlWindow(); }
+void CustomDiagonalsWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

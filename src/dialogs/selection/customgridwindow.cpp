@@ -1,7 +1,7 @@
 #include "dialogs/selection/customgridwindow.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/selection/flagbox.h"
@@ -82,4 +82,4 @@ void CustomGridWindow::Event_Open() {
   dialogs::TakeFocus(this);
 }
 
-void CustomGridWindow::Event_Close() { FocusControlWindow(); }
+void CustomGridWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

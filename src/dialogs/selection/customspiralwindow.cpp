@@ -1,7 +1,7 @@
 #include "dialogs/selection/customspiralwindow.h"
 
 #include "app/pictures.h"
-#include "controlwindow/focuscontrolwindow.h"
+#include "app/windowlinks.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "dialogs/selection/buttoncolumns.h"
@@ -95,7 +95,7 @@ std::array<FlagBox, 8> CustomSpiralWindow::Spirals() const { return ColumnFlagBo
 void CustomSpiralWindow::CustSpiralBttn_Action(int corner) {
   CM::Integer& state = *kCorners[corner].state;
   state = state < kLastCornerState ? state + 1 : 0;
-  CM::SpiralSelect(CornerSelection(corner, state));
+  WindowLinks::SpiralSelect(CornerSelection(corner, state));
   CM::o->Redraw();
 }
 
@@ -103,7 +103,7 @@ void CustomSpiralWindow::SpiralCheckBoxArcs_Action() { SwitchFromBox(SpiralCheck
 void CustomSpiralWindow::SpiralCheckBoxRect_Action() { SwitchFromBox(SpiralCheckBoxRect, CM::SpiralCustomRect); }
 void CustomSpiralWindow::SpiralCheckBoxFocal_Action() { SwitchFromBox(SpiralCheckBoxFocal, CM::SpiralCustomFocal); }
 
-void CustomSpiralWindow::SpiralButtonNone_Action() { CM::SpiralReset(); }
+void CustomSpiralWindow::SpiralButtonNone_Action() { WindowLinks::SpiralReset(); }
 
 void CustomSpiralWindow::CustomSpiralOK_Action() { close(); }
 
@@ -122,4 +122,4 @@ void CustomSpiralWindow::Event_Open() {
   dialogs::TakeFocus(this);
 }
 
-void CustomSpiralWindow::Event_Close() { FocusControlWindow(); }
+void CustomSpiralWindow::Event_Close() { WindowLinks::FocusControlWindow(); }

@@ -3,6 +3,7 @@
 // factor, and "Reset to pixels" returns to 1.
 
 #include "app/controlmodule.h"
+#include "orchestration/bordergridareacalc.h"
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"

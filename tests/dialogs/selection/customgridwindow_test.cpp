@@ -2,6 +2,7 @@
 // count, each change redrawn at once.
 
 #include "app/controlmodule.h"
+#include "orchestration/guideselection.h"
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/updownarrows.h"
 #include "support/overlayprobe.h"

@@ -2,6 +2,7 @@
 // boxes write their own flag or switch, "Clear all lines" clears the spirals.
 
 #include "app/controlmodule.h"
+#include "orchestration/guideselection.h"
 #include "dialogs/selection/customspiralwindow.h"
 #include "support/overlayprobe.h"
 #include "support/startedapp.h"

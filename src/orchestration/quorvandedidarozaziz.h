@@ -2,14 +2,10 @@
 // The application object and the start-up that brings the banner and the
 // guide overlay up before the control window is built.
 
+#include "platform/screen.h"
+
 #include <QApplication>
 #include <cstdint>
-
-struct ScreenPlace {
-  std::int64_t left = 0;
-  std::int64_t top = 0;
-  bool operator==(const ScreenPlace&) const = default;
-};
 
 // Centred horizontally, its top 170 pixels below where it would be centred.
 ScreenPlace BannerPlace(std::int64_t screenWidth, std::int64_t screenHeight, std::int64_t bannerWidth,

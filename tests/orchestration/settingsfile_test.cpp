@@ -2,6 +2,7 @@
 // globals, the control window's hidden holders and the overlay window.
 
 #include "app/controlmodule.h"
+#include "orchestration/settingsfile.h"
 #include "app/pictures.h"
 #include "app/settingsfilebytes.h"
 #include "app/settingsfilelayout.h"

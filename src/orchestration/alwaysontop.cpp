@@ -1,6 +1,8 @@
 // The control window kept above all other windows, or back among them, and
 // the options dialog's caption that tells which.
 
+#include "orchestration/alwaysontop.h"
+
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customoptionswindow.h"

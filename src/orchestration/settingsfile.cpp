@@ -2,6 +2,8 @@
 // from the globals, the control window's hidden holders and the overlay
 // window, and given back to them in the layout's order.
 
+#include "orchestration/settingsfile.h"
+
 #include "app/controlmodule.h"
 #include "app/settingsfilelayout.h"
 #include "controlwindow/colorswatch.h"

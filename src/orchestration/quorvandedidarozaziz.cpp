@@ -1,9 +1,10 @@
-#include "app/quorvandedidarozaziz.h"
+#include "orchestration/quorvandedidarozaziz.h"
 
 #include "app/controlmodule.h"
 #include "app/pictures.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "menus/menu.h"
+#include "orchestration/installwindowlinks.h"
 #include "overlay/myoverlay.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
@@ -23,6 +24,7 @@ QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplicatio
   setApplicationDisplayName(QStringLiteral("Quorvande Devuva Varid"));
   setApplicationVersion(QStringLiteral("4.0.0"));
   setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
+  InstallWindowLinks();
   // The menu bar is built on this first reference; the control window later
   // installs the same one.
   Menu::Instance();

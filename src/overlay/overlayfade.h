@@ -10,3 +10,6 @@ class OverlayFade {
   OverlayFade(const OverlayFade&) = delete;
   OverlayFade& operator=(const OverlayFade&) = delete;
 };
+
+// The overlay's opacity as the transparency control holds it.
+double TransparencyAlpha();

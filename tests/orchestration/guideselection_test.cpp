@@ -2,6 +2,7 @@
 // and when they redraw.
 
 #include "app/controlmodule.h"
+#include "orchestration/guideselection.h"
 #include "dialogs/selection/customdiagonalswindow.h"
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"

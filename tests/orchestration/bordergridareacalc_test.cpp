@@ -2,6 +2,7 @@
 // marks a border : grid area ratio near the golden one.
 
 #include "app/controlmodule.h"
+#include "orchestration/bordergridareacalc.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"
 #include "support/overlayfixture.h"

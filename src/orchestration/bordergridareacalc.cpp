@@ -1,3 +1,6 @@
+#include "orchestration/bordergridareacalc.h"
+
+#include "app/bordersizecaption.h"
 #include "app/controlmodule.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"
@@ -8,14 +11,6 @@
 #include <cmath>
 
 namespace ControlModule {
-
-QString BorderSizeCaption() {
-  const double ds = DataScaling;
-  return QStringLiteral("Border size:  ") + numbers::Format(OverlayWidth * ds, QStringLiteral("##,###")) +
-         QStringLiteral(" x ") + numbers::Format(OverlayHeight * ds, QStringLiteral("##,###")) + QStringLiteral(" = ") +
-         numbers::Format(static_cast<double>(OverlayWidth * OverlayHeight) * std::pow(ds, 2),
-                         QStringLiteral("#,###,###"));
-}
 
 void BorderGridAreaCalc() {
   const double ds2 = std::pow(DataScaling, 2);
@@ -39,6 +34,10 @@ void BorderGridAreaCalc() {
   border->BorderGridAreaText->setStyleSheet(golden ? QStringLiteral("color: #0000FF") : QStringLiteral("color: #000000"));
   border->update();
   if (CustomDataScalingWindow::IsVisible()) CustomDataScalingWindow::Instance()->update();
+}
+
+void RefreshSizeFigures() {
+  if (CustomBorderWindow::IsVisible()) BorderGridAreaCalc();
 }
 
 }  // namespace ControlModule

@@ -4,6 +4,8 @@
 // no routine brings up a window. Setting a box from here runs none of its
 // handlers.
 
+#include "orchestration/guideselection.h"
+
 #include "app/controlmodule.h"
 #include "dialogs/selection/customdiagonalswindow.h"
 #include "dialogs/selection/customgridwindow.h"
@@ -13,23 +15,6 @@
 #include <QCheckBox>
 
 namespace ControlModule {
-
-const std::array<Integer*, 11> DiagonalPresetTable = {
-    nullptr,     &DiagCust1, &DiagCust1F, &DiagCust2, &DiagCust2F, &DiagCust3,
-    &DiagCust3F, &DiagCust4, &DiagCust4F, &DiagCust5, &DiagCust5F,
-};
-
-const std::array<SpiralArguments, 9> SpiralPresetTable = {{
-    {0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 0, 0, 0, 0, 0, 0, 0},
-    {0, 1, 0, 0, 0, 0, 0, 0},
-    {0, 0, 1, 0, 0, 0, 0, 0},
-    {0, 0, 0, 1, 0, 0, 0, 0},
-    {0, 0, 0, 0, 1, 0, 0, 0},
-    {0, 0, 0, 0, 0, 1, 0, 0},
-    {0, 0, 0, 0, 0, 0, 1, 0},
-    {0, 0, 0, 0, 0, 0, 0, 1},
-}};
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "controlwindow/overlayfade.h"
+#include "overlay/overlayfade.h"
 
 #include "app/controlmodule.h"
-#include "controlwindow/controlwindow.h"
+#include "app/windowlinks.h"
 #include "overlay/myoverlay.h"
 
 namespace CM = ControlModule;
+
+double TransparencyAlpha() { return WindowLinks::ControlHolders().CWTransparency.Value() / 100.0; }
 
 OverlayFade::OverlayFade() {
   CM::AlphaHold = CM::o->Alpha();

@@ -2,7 +2,7 @@
 
 #include "app/controlmodule.h"
 #include "app/pictures.h"
-#include "app/quorvandedidarozaziz.h"
+#include "orchestration/quorvandedidarozaziz.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "overlay/myoverlay.h"
 #include "platform/screen.h"

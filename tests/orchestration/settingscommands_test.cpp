@@ -1,7 +1,7 @@
 // The four settings commands, called as the control window's handlers, with
 // the user's application-data folder in a temporary folder.
 
-#include "app/settingscommands.h"
+#include "app/settingsfolder.h"
 #include "app/controlmodule.h"
 #include "app/settingsfilelayout.h"
 #include "controlwindow/controlwindow.h"
