@@ -99,7 +99,7 @@ QString RefusedCall(const QDBusError& error) {
 PortalScreenshot Load(const QVariantMap& results) {
   const QUrl uri(results.value(QStringLiteral("uri")).toString());
   if (!uri.isLocalFile())
-    return {{}, QStringLiteral("the desktop's screenshot came as \"%1\", which is no file").arg(uri.toString())};
+    return {{}, QStringLiteral("the desktop's screenshot \"%1\" is not a file").arg(uri.toString())};
   const QString path = uri.toLocalFile();
   const QImage picture(path);
   QFile::remove(path);

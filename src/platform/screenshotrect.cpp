@@ -38,7 +38,8 @@ const QString kUnreadable = QStringLiteral("the screen could not be read");
 Desktop FromPortal() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {{}, 1.0, kUnreadable};
-  PortalScreenshot shot = TakePortalScreenshot(testPortalBus.value_or(QDBusConnection::sessionBus()), portalTimeout);
+  PortalScreenshot shot =
+      TakePortalScreenshot(testPortalBus ? *testPortalBus : QDBusConnection::sessionBus(), portalTimeout);
   if (shot.picture.isNull()) return {{}, 1.0, shot.failure};
   // The portal's picture covers the desktop at the compositor's own density,
   // which a program under XWayland does not see.

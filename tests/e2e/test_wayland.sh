@@ -60,6 +60,10 @@ chmod -R a+rX "$WORK/app"
 
 session_env=(HOME="$RUN" PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="$RUN" XDG_CURRENT_DESKTOP=sway
   DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" NO_AT_BRIDGE=1 LANG=C.UTF-8)
+# A sanitizer build keeps its options.
+for option in ASAN_OPTIONS UBSAN_OPTIONS; do
+  [ -z "${!option:-}" ] || session_env+=("$option=${!option}")
+done
 in_session() { "${as_user[@]}" env -i "${session_env[@]}" "$@"; }
 # Starts a process of the session; its output goes to $WORK/<name>.log.
 start_in_session() {
