@@ -197,8 +197,11 @@ expect_screen_under_overlay "$RUN/saved.png" "the saved picture"
 
 # Copy through the copy button.
 xdotool mousemove "$copy_button" "$strip" click 1
-sleep 1
-xclip -selection clipboard -t image/png -o >"$WORK/copied.png" || fail "no picture on the clipboard"
+for _ in $(seq 50); do
+  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null && [ -s "$WORK/copied.png" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/copied.png" ] || fail "no picture on the clipboard"
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
 expect_screen_under_overlay "$WORK/copied.png" "the copied picture"
 
