@@ -8,8 +8,9 @@
 
 namespace {
 
-// The overlay needs X11: stay-on-top, input shapes and screen grabs are
-// refused to clients by Wayland compositors.
+// The overlay needs X11: stay-on-top, input shapes and window positions are
+// refused to clients by Wayland compositors. Its screen capture asks the
+// desktop's screenshot portal in a Wayland session whatever the platform.
 bool PrepareDisplay() {
 #ifdef Q_OS_LINUX
   const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -38,16 +38,16 @@ QImage MyOverlay::ImageCapture(const QString& outcome) {
   ImageScrape();
   RedrawGrid();
   // A screen scaling of 0 or less leaves a rectangle of no size: no picture.
-  const QImage picture = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);
-  if (picture.isNull()) {
+  const Screenshot shot = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);
+  if (shot.picture.isNull()) {
     dialogs::Message(QStringLiteral("The screen under the overlay could not be captured (%1 x %2 pixels at %3, %4 "
-                                    "with screen scaling %5). %6")
+                                    "with screen scaling %5): %6. %7")
                          .arg(CM::ImageW)
                          .arg(CM::ImageH)
                          .arg(CM::ImageX)
                          .arg(CM::ImageY)
                          .arg(CM::ScreenScaling)
-                         .arg(outcome));
+                         .arg(shot.failure, outcome));
   }
-  return picture;
+  return shot.picture;
 }

@@ -40,7 +40,7 @@ start_x() {
     xdpyinfo >/dev/null 2>&1 || continue
     xcompmgr >/dev/null 2>&1 &
     PIDS+=($!)
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
     sleep 0.3
     return 0
   done

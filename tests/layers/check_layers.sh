@@ -30,6 +30,8 @@ while IFS= read -r file; do
     continue
   fi
   while IFS= read -r included; do
+    # The meta-object code Qt generates for this very file.
+    [[ "$included" == *.moc ]] && continue
     to=$(layer "$included")
     if [ -z "$to" ] || [ "$to" -gt "$from" ]; then
       echo "$file includes $included, a higher layer"

@@ -6,7 +6,9 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/screenshotrect.h"
+#include "support/fakeportal.h"
 #include "support/overlayfixture.h"
+#include "support/scopedenvironment.h"
 #include "support/writefailures.h"
 
 #include <QClipboard>
@@ -272,15 +274,27 @@ TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {
 // Every command fails the same way when there is nothing to capture, and
 // none of them then opens a dialog or touches the clipboard.
 TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
+  // A Wayland desktop whose screenshot portal says no.
+  FakePortal portal;
+  ASSERT_TRUE(portal.Started()) << "dbus-daemon could not be started";
+  portal.AnswerWithCode(1);
+  const ScopedEnvironment wayland{{"WAYLAND_DISPLAY", "wayland-test"}};
   struct Case {
     const char* what;
     std::function<void(MyOverlay&)> arrange;
+    const char* says;
   };
   const Case cases[] = {
-      {"no screen", [](MyOverlay&) { SetScreenForTesting(QImage()); }},
-      {"scaling 0", [](MyOverlay&) { CM::ScreenScaling = 0; }},
-      {"scaling below 0", [](MyOverlay&) { CM::ScreenScaling = -1; }},
-      {"off the screen", [](MyOverlay& o) { o.Move(5000, 5000); }},
+      {"no screen", [](MyOverlay&) { SetScreenForTesting(QImage()); }, "could not be read"},
+      {"scaling 0", [](MyOverlay&) { CM::ScreenScaling = 0; }, "no size"},
+      {"scaling below 0", [](MyOverlay&) { CM::ScreenScaling = -1; }, "no size"},
+      {"off the screen", [](MyOverlay& o) { o.Move(5000, 5000); }, "off the screen"},
+      {"the desktop declines",
+       [&](MyOverlay&) {
+         UseLiveScreen();
+         SetPortalForTesting(portal.ClientBus(), std::chrono::seconds(5));
+       },
+       "the desktop did not allow a screenshot"},
   };
   const std::function<void(MyOverlay&)> commands[] = {[](MyOverlay& o) { o.ImageSave(); },
                                                       [](MyOverlay& o) { o.ImageCopy(); },
@@ -303,7 +317,8 @@ TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
       EXPECT_FALSE(dialogOpened);
       EXPECT_EQ(clipboard->text(), QStringLiteral("keep"));
       ASSERT_EQ(dialogs::Messages().size(), 1);
-      EXPECT_TRUE(dialogs::Messages()[0].contains("could not be captured"));
+      EXPECT_TRUE(dialogs::Messages()[0].contains("could not be captured")) << qPrintable(dialogs::Messages()[0]);
+      EXPECT_TRUE(dialogs::Messages()[0].contains(c.says)) << qPrintable(dialogs::Messages()[0]);
     }
   }
 }

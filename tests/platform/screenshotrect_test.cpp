@@ -1,16 +1,32 @@
-// Cutting the capture rectangle out of the whole screen, in device pixels.
+// Cutting the capture rectangle out of the whole screen, in device pixels,
+// and where the whole screen comes from: the screen itself, or in a Wayland
+// session the desktop's screenshot portal.
 
 #include "platform/screenshotrect.h"
+#include "support/fakeportal.h"
+#include "support/scopedenvironment.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
+// Every pixel different from its neighbours, so a cut a pixel off shows.
+QImage Pattern(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x % 256, y % 256, x / 256 * 40 + y / 256 * 7));
+  return picture;
+}
+
 struct ScreenshotRectTest : ::testing::Test {
   void SetUp() override {
-    screen = QImage(300, 200, QImage::Format_RGB32);
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 300; ++x) screen.setPixel(x, y, qRgb(x % 256, y, x / 256 * 100));
+    screen = Pattern(300, 200);
     SetScreenForTesting(screen);
   }
   void TearDown() override { UseLiveScreen(); }
@@ -18,10 +34,10 @@ struct ScreenshotRectTest : ::testing::Test {
 };
 
 TEST_F(ScreenshotRectTest, CutsTheRectangleAndBlacksOutWhatLiesOffTheScreen) {
-  const QImage inside = ScreenshotRect(260, 20, 30, 10);
+  const QImage inside = ScreenshotRect(260, 20, 30, 10).picture;
   EXPECT_EQ(inside, screen.copy(260, 20, 30, 10));
 
-  const QImage overEdge = ScreenshotRect(-5, 190, 20, 20);
+  const QImage overEdge = ScreenshotRect(-5, 190, 20, 20).picture;
   ASSERT_EQ(overEdge.size(), QSize(20, 20));
   EXPECT_EQ(overEdge.format(), QImage::Format_RGB32);
   EXPECT_EQ(overEdge.pixel(5, 0), screen.pixel(0, 190));
@@ -30,17 +46,124 @@ TEST_F(ScreenshotRectTest, CutsTheRectangleAndBlacksOutWhatLiesOffTheScreen) {
   EXPECT_EQ(overEdge.pixel(5, 10), qRgb(0, 0, 0));
 }
 
-TEST_F(ScreenshotRectTest, GivesNothingWithoutASizeOrAScreen) {
+TEST_F(ScreenshotRectTest, GivesNothingWithoutASizeOrAScreenAndSaysWhy) {
   struct Case {
     std::int64_t left, top, width, height;
   };
   for (const Case c : {Case{0, 0, 0, 10}, Case{0, 0, 10, -1}, Case{300, 0, 10, 10}, Case{-10, -10, 10, 10},
                        Case{0, 0, INT64_MAX, INT64_MAX}}) {
     SCOPED_TRACE(testing::Message() << c.left << " " << c.top << " " << c.width << " " << c.height);
-    EXPECT_TRUE(ScreenshotRect(c.left, c.top, c.width, c.height).isNull());
+    const Screenshot shot = ScreenshotRect(c.left, c.top, c.width, c.height);
+    EXPECT_TRUE(shot.picture.isNull());
+    EXPECT_FALSE(shot.failure.isEmpty());
   }
   SetScreenForTesting(QImage());
-  EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).isNull());
+  EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
+}
+
+// A Wayland session whose screenshot portal is the tests' own.
+struct PortalCaptureTest : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(portal.Started()) << "dbus-daemon could not be started";
+    SetPortalForTesting(portal.ClientBus(), 5s);
+  }
+  void TearDown() override { UseLiveScreen(); }
+
+  // The whole desktop in the device pixels the capture rectangle is given in.
+  static QSize Desktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->virtualGeometry().size() * screen->devicePixelRatio();
+  }
+
+  ScopedEnvironment wayland{{"WAYLAND_DISPLAY", "wayland-test"}, {"XDG_SESSION_TYPE", nullptr}};
+  FakePortal portal;
+};
+
+TEST_F(PortalCaptureTest, TheRectangleIsScaledToThePortalsPictureWhichIsThenRemoved) {
+  // A compositor may hand over its picture denser than the desktop that a
+  // program under XWayland sees.
+  struct Case {
+    double density;
+    QRect cut;  // of (10, 20, 30, 40)
+  };
+  for (const Case& c : {Case{1.0, {10, 20, 30, 40}}, Case{2.0, {20, 40, 60, 80}}, Case{1.5, {15, 30, 45, 60}}}) {
+    SCOPED_TRACE(c.density);
+    const QImage desktop = Pattern(static_cast<int>(Desktop().width() * c.density),
+                                   static_cast<int>(Desktop().height() * c.density));
+    portal.AnswerWith(desktop);
+    const Screenshot shot = ScreenshotRect(10, 20, 30, 40);
+    EXPECT_EQ(shot.failure, QString());
+    EXPECT_EQ(shot.picture, desktop.copy(c.cut));
+    ASSERT_FALSE(portal.PictureFile().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(portal.PictureFile())) << "the portal's file is left behind";
+  }
+  // Asked for the picture straight away, with a token that names the request.
+  EXPECT_EQ(portal.LastOptions().value("interactive"), QVariant(false));
+  EXPECT_FALSE(portal.LastOptions().value("handle_token").toString().isEmpty());
+}
+
+TEST_F(PortalCaptureTest, TheSessionDecidesWhetherThePortalIsAsked) {
+  portal.AnswerWith(Pattern(Desktop().width(), Desktop().height()));
+  struct Case {
+    const char* waylandDisplay;
+    const char* sessionType;
+    bool portalAsked;
+  };
+  const Case cases[] = {{"wayland-1", nullptr, true},
+                        {nullptr, "wayland", true},
+                        {"wayland-1", "x11", true},
+                        {nullptr, "x11", false},
+                        {nullptr, nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.waylandDisplay ? c.waylandDisplay : "-") << " "
+                                    << (c.sessionType ? c.sessionType : "-"));
+    const ScopedEnvironment session{{"WAYLAND_DISPLAY", c.waylandDisplay}, {"XDG_SESSION_TYPE", c.sessionType}};
+    const int before = portal.Requests();
+    ScreenshotRect(0, 0, 10, 10);
+    EXPECT_EQ(portal.Requests() > before, c.portalAsked);
+  }
+}
+
+TEST_F(PortalCaptureTest, APortalThatGivesNoPictureGivesNoneAndSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(FakePortal&)> arrange;
+    const char* says;
+  };
+  const QString notAllowed = QStringLiteral("the desktop did not allow a screenshot");
+  const Case cases[] = {
+      {"the user declines", [](FakePortal& p) { p.AnswerWithCode(1); }, "declined"},
+      {"the desktop refuses", [](FakePortal& p) { p.AnswerWithCode(2); }, "refused"},
+      {"no answer", [](FakePortal& p) { p.StaySilent(); }, "no answer within 0.3 seconds"},
+      {"no portal", [](FakePortal& p) { p.Leave(); }, "has no screenshot portal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPortalForTesting(portal.ClientBus(), 300ms);
+    c.arrange(portal);
+    const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
+    EXPECT_TRUE(shot.picture.isNull());
+    EXPECT_TRUE(shot.failure.startsWith(notAllowed)) << qPrintable(shot.failure);
+    EXPECT_TRUE(shot.failure.contains(QLatin1String(c.says))) << qPrintable(shot.failure);
+  }
+}
+
+TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawn) {
+  SetPortalForTesting(portal.ClientBus(), 200ms);
+  portal.StaySilent();
+  EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
+  const QString token = portal.LastOptions().value("handle_token").toString();
+  ASSERT_FALSE(token.isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
+  ASSERT_EQ(portal.ClosedRequests().size(), 1);
+  EXPECT_TRUE(portal.ClosedRequests()[0].endsWith(QLatin1Char('/') + token));
+}
+
+TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
+  portal.AnswerWith(QImage());  // the portal's file never gets written
+  const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
+  EXPECT_TRUE(shot.picture.isNull());
+  EXPECT_TRUE(shot.failure.contains("could not be read")) << qPrintable(shot.failure);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// A picture of the whole desktop from the desktop's screenshot portal: in a
+// Wayland session the one way a program may read what other programs show.
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QString>
+#include <chrono>
+
+struct PortalScreenshot {
+  QImage picture;   // RGB32, the whole desktop in the compositor's pixels; null when none came
+  QString failure;  // why none came, a clause for a message
+};
+
+// Asks the portal on this bus for a screenshot without a dialog of its own
+// and waits for the answer up to the time-out. Windows still paint while it
+// waits; the user's input waits until it is over. The portal's picture file
+// is removed once read: it is the program's capture, not the user's.
+PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout);

@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# In a Wayland session (headless sway with XWayland) a grab by an X11 client
+# reads other programs' windows as black, so saving and copying go through
+# the desktop's screenshot portal: the pictures show the Wayland window under
+# the overlay and the guides. With the portal gone, saving says the desktop
+# did not allow a screenshot and writes nothing.
+#
+# sway refuses to run as root: as root the session runs as a user made for
+# this test and removed after it.
+source "$(dirname "$0")/lib.sh"
+
+for tool in sway Xwayland pipewire grim xclip dbus-daemon dbus-send setpriv /usr/libexec/xdg-desktop-portal \
+  /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
+done
+# The wlr portal always writes its picture here, whoever asks.
+[ ! -e /tmp/out.png ] || fail "/tmp/out.png is in the way of the portal's picture"
+
+chmod 755 "$WORK"
+RUN="$WORK/run"  # the session's runtime folder, its home and its files
+mkdir -m 0700 "$RUN"
+as_user=()
+SESSION_USER=""
+if [ "$(id -u)" = 0 ]; then
+  SESSION_USER="qdv-wayland-$$"
+  useradd --system --no-create-home --shell /usr/sbin/nologin "$SESSION_USER"
+  chown "$SESSION_USER:" "$RUN"
+  as_user=(setpriv --reuid="$(id -u "$SESSION_USER")" --regid="$(id -g "$SESSION_USER")" --clear-groups)
+fi
+
+wayland_cleanup() {
+  local status=$? i pid log
+  trap '' PIPE  # a reader gone from the output must not stop the cleaning
+  if [ "$status" != 0 ]; then
+    [ -z "${x_display:-}" ] || in_session grim - >/tmp/e2e-failure-wayland.png 2>/dev/null &&
+      echo "screenshot kept in /tmp/e2e-failure-wayland.png" >&2
+    for log in "$WORK"/*.log; do
+      [ -s "$log" ] && { echo "--- $(basename "$log"):"; tail -n 20 "$log"; } >&2
+    done
+  fi
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  PIDS=()
+  if [ -n "$SESSION_USER" ]; then
+    # What the session's own processes started (XWayland, the portal's grim)
+    # belongs to the test's user alone.
+    for _ in $(seq 50); do pgrep -u "$SESSION_USER" >/dev/null || break; sleep 0.1; done
+    for pid in $(pgrep -u "$SESSION_USER"); do kill -9 "$pid" 2>/dev/null || true; done
+    for _ in $(seq 50); do pgrep -u "$SESSION_USER" >/dev/null || break; sleep 0.1; done
+  fi
+  cleanup
+  [ -z "$SESSION_USER" ] || userdel "$SESSION_USER" 2>/dev/null || true
+}
+trap wayland_cleanup EXIT
+trap 'exit 1' TERM INT
+
+# The program and its pictures where the session's user can read them.
+mkdir "$WORK/app"
+cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$WORK/app/"
+chmod -R a+rX "$WORK/app"
+
+session_env=(HOME="$RUN" PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="$RUN" XDG_CURRENT_DESKTOP=sway
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" NO_AT_BRIDGE=1 LANG=C.UTF-8)
+# A sanitizer build keeps its options.
+for option in ASAN_OPTIONS UBSAN_OPTIONS; do
+  [ -z "${!option:-}" ] || session_env+=("$option=${!option}")
+done
+in_session() { "${as_user[@]}" env -i "${session_env[@]}" "$@"; }
+# Starts a process of the session; its output goes to $WORK/<name>.log.
+start_in_session() {
+  local name=$1
+  shift
+  # Not through in_session: the process id must be the program's own.
+  "${as_user[@]}" env -i "${session_env[@]}" "$@" >"$WORK/$name.log" 2>&1 &
+  PIDS+=($!)
+}
+# XWayland takes X clients of the session's user only.
+xdotool() { in_session xdotool "$@"; }
+xclip() { in_session xclip "$@"; }
+
+# The session's own bus: nothing on it starts on demand, so every service
+# is one this test started and stops.
+cat >"$WORK/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$RUN/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+start_in_session bus dbus-daemon --config-file="$WORK/bus.conf" --nofork
+for _ in $(seq 50); do [ -S "$RUN/bus" ] && break; sleep 0.1; done
+[ -S "$RUN/bus" ] || fail "the session bus did not start"
+
+on_bus() {
+  in_session dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
+}
+wait_name() {
+  for _ in $(seq 100); do on_bus "$1" && return 0; sleep 0.1; done
+  fail "$1 did not come on the session bus (see $WORK/*.log)"
+}
+
+# Headless sway with XWayland; every window floats. XWayland's display
+# number is whatever is free, so sway writes it down.
+cat >"$WORK/sway.conf" <<EOF
+output HEADLESS-1 resolution 1920x1080 position 0 0
+xwayland enable
+for_window [app_id=".*"] floating enable
+for_window [class=".*"] floating enable
+exec sh -c 'dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP SWAYSOCK; echo "\$WAYLAND_DISPLAY \$DISPLAY \$SWAYSOCK" >$RUN/session.tmp && mv $RUN/session.tmp $RUN/session'
+EOF
+session_env+=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
+start_in_session sway sway -c "$WORK/sway.conf"
+for _ in $(seq 100); do [ -s "$RUN/session" ] && break; sleep 0.1; done
+[ -s "$RUN/session" ] || fail "sway did not start (see $WORK/sway.log)"
+read -r wayland_display x_display swaysock <"$RUN/session"
+session_env+=(WAYLAND_DISPLAY="$wayland_display" DISPLAY="$x_display" SWAYSOCK="$swaysock")
+
+# The wlr portal needs PipeWire; xdg-desktop-portal offers screenshots only
+# with an access backend, which the GTK portal brings.
+start_in_session pipewire pipewire
+for _ in $(seq 50); do [ -S "$RUN/pipewire-0" ] && break; sleep 0.1; done
+[ -S "$RUN/pipewire-0" ] || fail "PipeWire did not start"
+start_in_session portal-wlr /usr/libexec/xdg-desktop-portal-wlr
+start_in_session portal-gtk /usr/libexec/xdg-desktop-portal-gtk
+wait_name org.freedesktop.impl.portal.desktop.wlr
+wait_name org.freedesktop.impl.portal.desktop.gtk
+start_in_session portal /usr/libexec/xdg-desktop-portal
+PORTAL_PID=$!
+wait_name org.freedesktop.portal.Desktop
+
+# A blue Wayland-native window; sway centres it, and the overlay, over it.
+start_in_session target env QT_QPA_PLATFORM=wayland "$WORK/app/e2e_clicktarget" 0 0 600 400
+for _ in $(seq 100); do in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' && break; sleep 0.1; done
+in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' || fail "the blue window did not show"
+start_in_session program "$WORK/app/$(basename "$PROGRAM")"
+PROGRAM_PID=$!
+
+# sway centres the overlay whatever place it asks for: find it, and the
+# control window beside it.
+overlay=""
+for _ in $(seq 100); do
+  sizes=""
+  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
+    size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
+    [ "$size" = 324x200 ] && overlay=$id
+    sizes+=" $size"
+  done
+  [ -n "$overlay" ] && [[ "$sizes" == *" 325x"* ]] && break
+  sleep 0.1
+done
+[ -n "$overlay" ] || fail "no overlay of 324x200"
+read -r ox oy <<<"$(xdotool getwindowgeometry "$overlay" | awk '/Position/ {print $2}' | tr ',' ' ')"
+# The control window, centred too, moves off the overlay.
+find_control_window
+in_session swaymsg "[id=$control] move position 100 100" >/dev/null
+sleep 0.5
+find_control_window
+save_button=$((cx + 270 + 14))
+copy_button=$((cx + 297 + 14))
+
+# The picture of one screen pixel of a file, as RRGGBB.
+file_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
+}
+# The saved (or copied) picture is what the compositor shows under the
+# overlay: the blue window and the red guides.
+expect_screen_under_overlay() {
+  [ "$(identify -format '%wx%h' "$1")" = 324x200 ] || fail "$2 is not 324x200"
+  [ "$(file_pixel "$1" 123 100)" = FF0000 ] || fail "$2 lacks the golden line"
+  [ "$(file_pixel "$1" 60 50)" = 0000FF ] || fail "$2 shows $(file_pixel "$1" 60 50), not the blue window"
+  in_session grim "$RUN/screen.png"
+  convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "$WORK/expected.png"
+  local differ
+  differ=$(compare -metric AE "$1" "$WORK/expected.png" null: 2>&1 || true)
+  [ "$differ" = 0 ] || fail "$differ pixels of $2 differ from the screen"
+}
+
+# Save through the save button and its dialog.
+xdotool mousemove "$save_button" "$strip" click 1
+dialog=$(wait_window "Save Image File")
+xdotool key --window "$dialog" ctrl+a
+xdotool type --window "$dialog" --delay 20 "$RUN/saved"
+xdotool key --window "$dialog" Return 2>/dev/null || true
+# Return closes the dialog at once and xdotool may not get to release the
+# key; XWayland would repeat it into every later dialog.
+xdotool keyup Return
+for _ in $(seq 50); do [ -s "$RUN/saved.png" ] && break; sleep 0.1; done
+[ -s "$RUN/saved.png" ] || fail "no file saved"
+[ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
+sleep 0.5
+expect_screen_under_overlay "$RUN/saved.png" "the saved picture"
+
+# Copy through the copy button.
+xdotool mousemove "$copy_button" "$strip" click 1
+for _ in $(seq 50); do
+  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null && [ -s "$WORK/copied.png" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/copied.png" ] || fail "no picture on the clipboard"
+[ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
+expect_screen_under_overlay "$WORK/copied.png" "the copied picture"
+
+# Without the portal: a message, no save dialog, no file.
+kill "$PORTAL_PID"
+for _ in $(seq 50); do on_bus org.freedesktop.portal.Desktop || break; sleep 0.1; done
+! on_bus org.freedesktop.portal.Desktop || fail "the portal did not stop"
+rm "$RUN/saved.png"
+xdotool mousemove "$save_button" "$strip" click 1
+message=""
+for _ in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
+    [ "$id" != "$overlay" ] && [ "$id" != "$control" ] && message=$id
+  done
+  [ -n "$message" ] && break
+  sleep 0.1
+done
+[ -n "$message" ] || fail "no message without the portal"
+# Only a failed capture gives a message before the save dialog; its words
+# are checked in-process.
+[ -z "$(xdotool search --onlyvisible --name "Save Image File")" ] || fail "the save dialog opened without a capture"
+xdotool key --window "$message" Return 2>/dev/null || true
+xdotool keyup Return
+sleep 0.5
+[ -z "$(ls "$RUN"/saved* 2>/dev/null)" ] || fail "a file was saved without a capture"
+[ ! -e /tmp/out.png ] || fail "a portal's picture was left behind"
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+echo "wayland: ok"
