@@ -88,9 +88,9 @@ CustomBorderWindow::CustomBorderWindow()
 
 void CustomBorderWindow::CustomBorderBox_TextChange() {
   // The control window's handler moves and resizes the overlay by the change,
-  // bounds the width to what the overlay can take around its grid; it runs
-  // only when the text or the width differs, so a text that is already in
-  // force changes nothing.
+  // held to what the overlay can take around its grid; it runs only when the
+  // text or the width differs, so a text that is already in force changes
+  // nothing.
   PassFieldOn();
   CM::o->RedrawGrid();
 }

@@ -50,8 +50,8 @@ class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> 
   void CustomCloseButton_Action();
   void CustomBorderOK_Action();
   void CustomBorderHelpBttn_Action();
-  // Between 0 and the main screen's height; at a limit the width is set
-  // without moving the overlay.
+  // Between 0 and the main screen's height, and within the overlay's bounds;
+  // at 0 or the screen's height the width is set without moving the overlay.
   void BorderArrows_Down();
   void BorderArrows_Up();
 
