@@ -80,8 +80,13 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   // The colour picker, also behind the Edit menu's "Color".
   void CWColorBttnAction2();
   // Makes this the border width, moving and resizing the overlay so that
-  // the grid keeps its size and its place on the screen.
+  // the grid keeps its size and its place on the screen. The width stops
+  // where the overlay would leave its bounds; the border text and the
+  // border dialog's field then show the width in force.
   void ApplyBorderWidth(std::int64_t width);
+  // The border text and the border dialog's field brought to the width in
+  // force, without applying it again.
+  void ShowBorder();
   // The grid lock has no Command variant.
   void CWGridLockBttn_Action();
   bool CWGridLockBttn_MouseWheel(int x, int y, int deltaX, int deltaY);

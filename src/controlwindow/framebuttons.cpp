@@ -8,10 +8,8 @@
 #include "controlwindow/wheelcycle.h"
 #include "overlay/myoverlay.h"
 #include "platform/keyboard.h"
-#include "platform/largestside.h"
 #include "platform/numbers.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,11 +18,6 @@ namespace CM = ControlModule;
 namespace {
 
 using Integer = std::int64_t;
-
-// No side of the overlay grows beyond 16384 pixels, so a wider border adds
-// nothing; bounding it keeps the sums that move and resize the overlay
-// within range whatever number the border text holds.
-constexpr Integer kWidestBorder = kLargestSide;
 
 // With the dimension labels on, the border is raised to this, the narrowest
 // frame their text fits in.
@@ -91,12 +84,13 @@ void ControlWindow::BindFrameButtons() {
 void ControlWindow::ApplyBorderWidth(Integer width) {
   MyOverlay& o = *CM::o;
   const Integer old = CM::Border;
-  CM::Border = std::clamp(width, -kWidestBorder, kWidestBorder);
+  CM::Border = o.BoundedBorder(width);
   if (CM::Border < 12) CM::DataXYPoints = false;
   CM::GridXYOrigin = CM::Border - numbers::Floor(CM::Brush / 2.0);
   o.SetTop(o.Top() + old - CM::Border);
   o.SetLeft(o.Left() + old - CM::Border);
   o.ResizeGrid(2 * (CM::Border - old), 2 * (CM::Border - old));
+  ShowBorder();
 }
 
 void ControlWindow::CWBorderBttn_Action(Qt::KeyboardModifiers modifiers) {
@@ -107,7 +101,8 @@ void ControlWindow::CWBorderBttn_Action(Qt::KeyboardModifiers modifiers) {
     CWBorderBttnAction1();
 }
 
-// The click sets the width directly: the border text keeps what it held.
+// The click sets the width directly, without running the border text's
+// handler; the text still shows the new width.
 void ControlWindow::CWBorderBttnAction1() {
   {
     OverlayFade fade;
@@ -165,7 +160,6 @@ bool ControlWindow::CWDataWindowBttn_MouseWheel(int, int, int, int deltaY) {
     } else {
       CM::DataXYPoints = false;
       CWBorder.SetText(FormatBorder(CM::BorderHold));
-      CM::Border = CM::BorderHold;
       CM::o->BorderSize(CM::BorderHold);
     }
   }

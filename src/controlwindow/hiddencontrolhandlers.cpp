@@ -12,7 +12,6 @@
 #include "platform/numbers.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace CM = ControlModule;
 
@@ -40,16 +39,17 @@ void ControlWindow::CWBorder_TextChange() {
   MyOverlay& o = *CM::o;
   ApplyBorderWidth(numbers::Trunc(numbers::Val(CWBorder.Text())));
   WindowLinks::RefreshSizeFigures();
-  if (CustomBorderWindow::Exists()) {
-    CustomBorderWindow* dialog = CustomBorderWindow::Instance();
-    dialog->BorderSizeText->setText(CM::BorderSizeCaption());
-    // A text beyond any overlay was held to the widest border: the field
-    // shows the width in force, so its echo cannot undo the bound.
-    const bool bounded = numbers::Trunc(numbers::Val(CWBorder.Text())) != CM::Border;
-    dialog->CustomBorderBox->setText(bounded ? numbers::Format(CM::Border, QStringLiteral("####")) : CWBorder.Text());
-  }
+  if (CustomBorderWindow::Exists()) CustomBorderWindow::Instance()->BorderSizeText->setText(CM::BorderSizeCaption());
   o.RedrawGrid();
   o.SetAlpha(TransparencyAlpha());
+}
+
+// Whatever changed the border, the text and the field say what the user
+// sees: a later wheel step, the dialog's opening and its OK start from the
+// border in force and cannot undo a click or a bound.
+void ControlWindow::ShowBorder() {
+  CWBorder.Store(numbers::Format(CM::Border, QStringLiteral("####")));
+  if (CustomBorderWindow::Exists()) CustomBorderWindow::Instance()->ShowBorder();
 }
 
 void ControlWindow::CWSaveLast_Action() {

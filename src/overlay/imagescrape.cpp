@@ -35,8 +35,10 @@ void MyOverlay::ImageScrape1() {
 }
 
 QImage MyOverlay::ImageCapture(const QString& outcome) {
-  ImageScrape();
+  // The rectangle is taken after the redraw, right before the capture, so
+  // that it is the overlay's place at the moment the screen is read.
   RedrawGrid();
+  ImageScrape();
   // A screen scaling of 0 or less leaves a rectangle of no size: no picture.
   const Screenshot shot = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);
   if (shot.picture.isNull()) {

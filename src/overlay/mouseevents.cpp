@@ -8,6 +8,7 @@
 #include "platform/cursors.h"
 
 #include <QCursor>
+#include <QScopedValueRollback>
 
 namespace CM = ControlModule;
 
@@ -85,7 +86,10 @@ void MyOverlay::MouseMovedCocoa() {
 bool MyOverlay::Event_MouseDragged(Integer, Integer, Integer) {
   const QPoint mouse = QCursor::pos();
   SetClickThrough(false);
-  if (const auto zone = ZoneNamed(CM::BorderSelect)) DragZone(*zone, mouse.x() - LastX, mouse.y() - LastY);
+  if (const auto zone = ZoneNamed(CM::BorderSelect)) {
+    const QScopedValueRollback resizing(resizingByMouse_, true);
+    DragZone(*zone, mouse.x() - LastX, mouse.y() - LastY);
+  }
   LastX = mouse.x();
   LastY = mouse.y();
   return true;

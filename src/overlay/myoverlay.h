@@ -59,6 +59,10 @@ class MyOverlay : public OverlayMBS {
   void ResizeGrid(Integer dw, Integer dh);
   // Applies a new border width through the control window's border field.
   void BorderSize(Integer n);
+  // The border width nearest to this one that the overlay can take around
+  // its present grid: each side changes by twice the change of the border
+  // and stays within 1 and LargestSide().
+  Integer BoundedBorder(Integer width) const;
   // Records where the overlay's centre lies on the screen.
   void GridCenter();
 
@@ -111,8 +115,11 @@ class MyOverlay : public OverlayMBS {
   void KeepEventPosition();
   // Moves or resizes the overlay by a drag of (dx, dy) on the zone.
   void DragZone(OverlayHitZone zone, Integer dx, Integer dy);
-  // Scrapes, redraws the grid and captures the screen area under the overlay;
-  // a null image after a message that ends with the outcome when the capture
-  // fails.
+  // Redraws the grid and captures the screen area under the overlay where it
+  // is at that moment; a null image after a message that ends with the
+  // outcome when the capture fails.
   QImage ImageCapture(const QString& outcome);
+
+  // Set only while a drag step of the mouse moves or resizes the overlay.
+  bool resizingByMouse_ = false;
 };

@@ -104,9 +104,11 @@ void MyOverlay::RedrawGrid() {
     }
   }
 
-  // While the user holds Control, every redraw puts the overlay back on the
-  // centre recorded last.
-  if (keyboard::ControlKeyDown()) {
+  // While the user resizes the overlay with the mouse and holds Control, the
+  // overlay goes back on the centre recorded last. Only then: Control is
+  // also the Command key of every shortcut, and a shortcut, a menu command
+  // or a button must never move the overlay.
+  if (resizingByMouse_ && keyboard::ControlKeyDown()) {
     SetLeft(numbers::Trunc(CM::GridCenterX - Width() / 2.0));
     SetTop(numbers::Trunc(CM::GridCenterY - Height() / 2.0));
   }

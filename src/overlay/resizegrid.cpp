@@ -9,15 +9,11 @@
 
 namespace CM = ControlModule;
 
-namespace {
-MyOverlay::Integer Side(MyOverlay::Integer v) { return std::clamp<MyOverlay::Integer>(v, 1, kLargestSide); }
-}  // namespace
-
 void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   // Any border a file or a field may hold stays far inside int64 here.
   const Integer border = std::clamp<Integer>(CM::Border, -(Integer{1} << 40), Integer{1} << 40);
   // Sides are kept well inside int64 before anything is added to them.
-  const Integer w = Side(std::clamp<Integer>(dw, -2 * kLargestSide, 2 * kLargestSide) + Width());
+  const Integer w = OverlaySide(std::clamp<Integer>(dw, -2 * kLargestSide, 2 * kLargestSide) + Width());
   Integer h;
   if (CM::Aspect == 0) {
     h = std::clamp<Integer>(dh, -2 * kLargestSide, 2 * kLargestSide) + Height();
@@ -26,7 +22,7 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
     const Integer gridHeight = numbers::Round(CM::GridWidth * std::pow(CM::Aspect, 1 - 2 * CM::Orientation));
     h = std::clamp<Integer>(gridHeight, -4 * kLargestSide, 4 * kLargestSide) + 2 * border;
   }
-  h = Side(h);
+  h = OverlaySide(h);
 
   // Both surfaces or neither: a failed allocation leaves the previous state.
   // The redraw below paints every pixel of both.
@@ -51,6 +47,17 @@ void MyOverlay::BorderSize(Integer n) {
   WindowLinks::ControlHolders().CWBorder.SetText(numbers::Format(n, QStringLiteral("####")));
   ResizeGrid(0, 0);
   RedrawGrid();
+}
+
+MyOverlay::Integer MyOverlay::BoundedBorder(Integer width) const {
+  const Integer old = CM::Border;
+  const Integer shorter = std::min(Width(), Height());
+  const Integer longer = std::max(Width(), Height());
+  // Whole steps only, so that no side passes a bound by a pixel; an overlay
+  // left larger than the bound by a smaller desktop may still narrow.
+  const Integer narrowest = old - (shorter - 1) / 2;
+  const Integer widest = old + std::max<Integer>(LargestSide() - longer, 0) / 2;
+  return std::clamp(width, narrowest, widest);
 }
 
 void MyOverlay::GridCenter() {

@@ -15,6 +15,8 @@ class HiddenText {
     text_ = text;
     if (TextChanged && (!RunsHandler || RunsHandler(before))) TextChanged();
   }
+  // Stores a text that shows a value already applied; runs no handler.
+  void Store(const QString& text) { text_ = text; }
 
   std::function<void()> TextChanged;
   // When set, decides from the text before the write whether the handler

@@ -16,7 +16,7 @@
 namespace {
 
 
-int Side(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestSide)); }
+int Side(std::int64_t v) { return static_cast<int>(OverlaySide(v)); }
 int Coordinate(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -4 * kLargestSide, 4 * kLargestSide));
 }

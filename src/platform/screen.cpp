@@ -1,7 +1,9 @@
 #include "platform/screen.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
+#include <algorithm>
 
 namespace screen {
 
@@ -18,6 +20,12 @@ std::int64_t MainHeight() {
 double MainScaleFactor() {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->devicePixelRatio() : 1.0;
+}
+
+std::int64_t DesktopLargerSide() {
+  QRect desktop;
+  for (const QScreen* s : QGuiApplication::screens()) desktop |= s->geometry();
+  return std::max(desktop.width(), desktop.height());
 }
 
 }  // namespace screen

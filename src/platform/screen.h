@@ -1,5 +1,5 @@
 #pragma once
-// The main screen as the program sees it.
+// The main screen and the whole desktop as the program sees them.
 
 #include <cstdint>
 
@@ -16,5 +16,9 @@ std::int64_t MainWidth();
 std::int64_t MainHeight();
 // Device pixels per screen pixel.
 double MainScaleFactor();
+
+// The larger side of the rectangle that holds every screen of the desktop,
+// in screen pixels; 0 while there is no screen.
+std::int64_t DesktopLargerSide();
 
 }  // namespace screen

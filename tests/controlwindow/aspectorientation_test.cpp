@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customaspectwindow.h"
+#include "platform/largestside.h"
 
 namespace CM = ControlModule;
 
@@ -129,9 +130,9 @@ TEST_F(AspectOrientationTest, OptionClickStepsOnFromTheLastClickedAspect) {
 TEST_F(AspectOrientationTest, TypedAspectsStayWithinTheLargestOverlay) {
   struct Case {
     const char* text;
-    int height;
+    std::int64_t height;
   };
-  const Case cases[] = {{"100000", 16384}, {"-5", 1}, {"0.0000001", 1}};
+  const Case cases[] = {{"100000", LargestSide()}, {"-5", 1}, {"0.0000001", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Window().CWAspect.SetText(QString::fromLatin1(c.text));

@@ -3,6 +3,7 @@
 
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customborderwindow.h"
+#include "platform/largestside.h"
 
 #include <QLineEdit>
 
@@ -35,7 +36,9 @@ TEST_F(BorderDataTest, ClicksCycleTheBorderAroundTheGrid) {
     Click(Window().CWBorderBttn);
     ExpectBorder(border);
     EXPECT_EQ(CM::BorderText, QString::number(border));
-    EXPECT_EQ(Window().CWBorder.Text(), "0");  // the click sets the width, not the text
+    // The click sets the width without the text's handler, yet the text shows it.
+    EXPECT_EQ(Window().CWBorder.Text(), QString::number(border));
+    EXPECT_EQ(CustomBorderWindow::Instance()->CustomBorderBox->text(), QString::number(border));
   }
   EXPECT_FALSE(CM::DataXYPoints);  // 300 -> 0 went below 12
 }
@@ -46,32 +49,43 @@ TEST_F(BorderDataTest, OptionClickDropsTheBorderToZeroAndStepsOn) {
   ASSERT_EQ(CM::Border, 50);
   Click(Window().CWBorderBttn, Qt::AltModifier);
   ExpectBorder(80);
-  EXPECT_EQ(Window().CWBorder.Text(), "0");
+  EXPECT_EQ(Window().CWBorder.Text(), "80");
 }
 
-TEST_F(BorderDataTest, WheelStepsTheBorderTextByOnePixelPastZero) {
+TEST_F(BorderDataTest, WheelStepsTheBorderInForceByOnePixelPastZero) {
   Click(Window().CWBorderBttn);
   Click(Window().CWBorderBttn);
   ASSERT_EQ(CM::Border, 50);
   CM::AlphaHold = 0.0;  // a stale saved opacity must not come back
-  TurnWheel(Window().CWBorderBttn, -1);  // away from the user: wider, from the text "0"
-  ExpectBorder(1);
-  EXPECT_EQ(Window().CWBorder.Text(), "1");
+  TurnWheel(Window().CWBorderBttn, -1);  // away from the user: wider, from the 50 the clicks set
+  ExpectBorder(51);
+  EXPECT_EQ(Window().CWBorder.Text(), "51");
+  Window().CWBorder.SetText(QStringLiteral("1"));
   TurnWheel(Window().CWBorderBttn, 2);
-  ExpectBorder(-1);  // no lower bound: the overlay shrinks inside the grid
+  ExpectBorder(-1);  // the overlay shrinks inside the grid
   EXPECT_EQ(Window().CWBorder.Text(), "-1");
   EXPECT_FALSE(Window().CWBorderBttn_MouseWheel(0, 0, 0, 0));
   ExpectBorder(-1);
 }
 
-TEST_F(BorderDataTest, BorderBeyondAnyOverlayIsBoundedWithoutOverflow) {
-  Window().CWBorder.SetText(QStringLiteral("-99999999999999999999"));
-  EXPECT_EQ(CM::Border, -16384);
-  EXPECT_EQ(Overlay().Width(), 1);
-  EXPECT_EQ(Overlay().Height(), 1);
-  EXPECT_EQ(CustomBorderWindow::Instance()->CustomBorderBox->text(), "-16384");  // the width in force
-  TurnWheel(Window().CWBorderBttn, 1);
-  EXPECT_EQ(CM::Border, -16384);
+// The grid keeps its size whatever the border: the border stops where a side
+// of the overlay would drop below 1 pixel or pass the largest side, and the
+// same number of steps back returns exactly.
+TEST_F(BorderDataTest, BorderStopsAtTheOverlaysBoundsAndStepsBackExactly) {
+  TurnWheel(Window().CWBorderBttn, 150);
+  ExpectBorder(-99);  // the 200-pixel side is down to 2
+  EXPECT_EQ(Window().CWBorder.Text(), "-99");
+  TurnWheel(Window().CWBorderBttn, -99);
+  ExpectBorder(0);
+
+  const CM::Integer widest = (LargestSide() - 324) / 2;
+  Window().CWBorder.SetText(QStringLiteral("99999999999999999999"));
+  ExpectBorder(widest);
+  EXPECT_EQ(Window().CWBorder.Text(), QString::number(widest));
+  TurnWheel(Window().CWBorderBttn, -1);
+  ExpectBorder(widest);
+  TurnWheel(Window().CWBorderBttn, static_cast<int>(widest));
+  ExpectBorder(0);
 }
 
 TEST_F(BorderDataTest, DataClickRaisesTheBorderForTheLabelsAndGivesBackOnlyItsOwn) {

@@ -19,6 +19,7 @@
 #include "overlay/myoverlay.h"
 #include "platform/colorpicker.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/links.h"
 #include "platform/screenshotrect.h"
 #include "support/startedapp.h"
@@ -217,6 +218,39 @@ TEST_F(MenuHandlersTest, ImageItemsSaveCopyAndPrintTheScreenUnderTheOverlay) {
   PressShortcut(Qt::Key_P);
   EXPECT_EQ(printed, 1);
   EXPECT_EQ(dialogs::Messages(), QStringList());
+}
+
+// Ctrl is also the Control key that re-centres the overlay during a mouse
+// resize: with it held, no shortcut and no Ctrl-click moves the overlay, and
+// every capture is of the overlay's place at that moment.
+TEST_F(MenuHandlersTest, CtrlShortcutsAndCtrlClicksLeaveTheOverlayWhereItIs) {
+  // Every 8-pixel square of this screen differs from its neighbours.
+  QImage screen(1600, 1200, QImage::Format_RGB32);
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x) screen.setPixel(x, y, qRgb(x / 8 % 256, y / 8 % 256, 90));
+  SetScreenForTesting(screen);
+  // The orientation button turns the grid and keeps its corner; the centre
+  // recorded at start-up stays where it was.
+  QTest::mouseClick(Window().CWOrientationBttn, Qt::LeftButton);
+  ASSERT_EQ(Overlay().Width(), 200);
+  const auto place = [] { return QRect(Overlay().Left(), Overlay().Top(), Overlay().Width(), Overlay().Height()); };
+  const QPoint corner = place().topLeft();
+  const auto captured = [] { return QRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH); };
+  keyboard::SetControlKeyForTesting(true);
+
+  PressShortcut(Qt::Key_C);
+  EXPECT_EQ(place().topLeft(), corner);
+  EXPECT_EQ(QGuiApplication::clipboard()->image(), screen.copy(place()));
+  dialogs::AnswerNextSaveWith(QString());
+  PressShortcut(Qt::Key_I);
+  EXPECT_EQ(captured(), place());
+  dialogs::AnswerNextPageSetupWith([](QPrinter&) { return false; });
+  PressShortcut(Qt::Key_P);
+  EXPECT_EQ(captured(), place());
+  PressShortcut(Qt::Key_O);
+  EXPECT_EQ(place(), QRect(corner, QSize(324, 200)));
+  QTest::mouseClick(Window().CWOrientationBttn, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_EQ(place(), QRect(corner, QSize(200, 324)));
 }
 
 // The menu's shortcuts belong to the control window: in a dialog's field

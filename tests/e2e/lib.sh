@@ -82,6 +82,12 @@ pixel() {
   convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
 }
 
+# The size and place of the pure red pixels of the last screenshot, as
+# WxH+X+Y: the grid's frame and lines.
+red_box() {
+  convert "$WORK/shot.png" -fill black +opaque "#FF0000" -trim -format '%wx%h%X%Y' info:
+}
+
 expect_pixel() {
   local got
   got=$(pixel "$1" "$2")

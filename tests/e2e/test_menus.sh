@@ -19,11 +19,6 @@ type_into_control() {
   xdotool key --window "$control" "$@"
 }
 
-# The size and place of the pure red pixels: the grid's frame and lines.
-red_box() {
-  convert "$WORK/shot.png" -fill black +opaque "#$red" -trim -format '%wx%h%X%Y' info:
-}
-
 screenshot 0.3
 [ "$(red_box)" = "324x200+$L+$T" ] || fail "the grid's red frame is $(red_box) at the start"
 band=$(pixel $((L + 60)) $((T + 10)))
@@ -39,10 +34,8 @@ grep -q "click $((L + 60)) $((T + 10))" "$WORK/clicks.log" || fail "a click on t
 
 type_into_control ctrl+o
 screenshot 0.8
-# 200 wide and 324 tall now. Where it stands is left open: on Linux the Ctrl
-# of the shortcut is also the Control key that re-centres the overlay.
-grid=$(red_box)
-[ "${grid%%+*}" = 200x324 ] || fail "the turned grid's red frame is $grid, not 200x324"
+# 200 wide and 324 tall now, its top-left corner where it was.
+[ "$(red_box)" = "200x324+$L+$T" ] || fail "the turned grid's red frame is $(red_box), not 200x324+$L+$T"
 
 # Quit with a dialog open: the program ends, with exit code 0.
 type_into_control ctrl+g

@@ -9,6 +9,7 @@
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
 #include "platform/dialogs.h"
+#include "platform/largestside.h"
 #include "support/overlayprobe.h"
 #include "support/startedapp.h"
 #include "support/writefailures.h"
@@ -308,12 +309,18 @@ TEST_F(SettingsFileTest, ABorderOf300IsStoredAsItsLowByteAndRestoredFromItsText)
   EXPECT_EQ(CM::GridWidth, Overlay().Width() - 600);
 }
 
-// A text beyond any overlay is held to the widest border the field takes, so
-// the grid's sums stay in range.
-TEST_F(SettingsFileTest, AHugeBorderTextIsHeldAsTheBorderFieldHoldsIt) {
+// The border text stops where the border field stops it, at the overlay's
+// bounds around the grid it finds; the window's size is held within them.
+TEST_F(SettingsFileTest, AFileIsHeldToTheOverlaysBounds) {
   OpenBytes(FileBytes("Variable", "-99999999999999999999999", "Landscape").bytes);
-  EXPECT_EQ(CM::Border, -16384);
-  EXPECT_EQ(CM::GridWidth, 324 + 2 * 16384);
+  EXPECT_EQ(CM::Border, -99);  // the factory overlay's 200-pixel side down to 2
+  EXPECT_EQ(Window().CWBorder.Text(), "-99");
+  EXPECT_EQ(CM::GridWidth, 324 + 2 * 99);
+
+  OpenBytes(FileBytes("Variable", "0", "Landscape").Window(0, 0, 12000, 16000).bytes);
+  for (const CM::Integer side : {Overlay().Width(), Overlay().Height(), Overlay().Pict()->Width(),
+                                 Overlay().Mask()->Height(), CM::GridWidth, CM::GridHeight})
+    EXPECT_EQ(side, LargestSide());
 }
 
 TEST_F(SettingsFileTest, AFixedAspectRestoresTheGridWidthWithTheHeightItGives) {

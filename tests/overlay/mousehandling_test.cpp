@@ -6,6 +6,7 @@
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
 #include "platform/cursors.h"
+#include "platform/keyboard.h"
 #include "support/startedapp.h"
 
 #include <QCursor>
@@ -237,6 +238,22 @@ TEST_F(OverlayMouseTest, DragStepsMeasureFromTheStepBefore) {
   DragBy(10, 0);
   EXPECT_EQ(Overlay().Width(), 344);
   EXPECT_EQ(Overlay().Height(), 206);  // 334 x 0.618034, rounded
+}
+
+TEST_F(OverlayMouseTest, ControlHeldWhileResizingKeepsTheRecordedCentre) {
+  for (const bool control : {false, true}) {
+    SCOPED_TRACE(control ? "Control held" : "no Control");
+    Overlay().Move(200, 150);
+    Overlay().ResizeGrid(324 - Overlay().Width(), 200 - Overlay().Height());
+    Overlay().GridCenter();  // 362, 250
+    keyboard::SetControlKeyForTesting(control);
+    Press({318, 100});
+    DragBy(40, 0);
+    EXPECT_EQ(Overlay().Width(), 364);
+    EXPECT_EQ(Overlay().Left(), control ? 362 - 182 : 200);
+    EXPECT_EQ(Overlay().Top(), 150);
+    Release();
+  }
 }
 
 TEST_F(OverlayMouseTest, DragMeasuresFromWhereThePressHappened) {

@@ -206,13 +206,14 @@ TEST_F(RedrawTest, SizeLabelsNeedABorderOf28AndScaleWithTheData) {
   EXPECT_TRUE(HasInk(mask, 351 - 12, 18, 351 + 12, 26));
 }
 
-TEST_F(RedrawTest, ControlKeyPutsTheOverlayBackOnItsCentre) {
+// Ctrl is also the Command key of every shortcut: a redraw that is not part
+// of a drag on the overlay never moves it.
+TEST_F(RedrawTest, ControlKeyAloneNeverMovesTheOverlay) {
   CM::GridCenterX = 500;
   CM::GridCenterY = 301;
-  overlay->Redraw();
-  EXPECT_EQ(overlay->Left(), 100);
   keyboard::SetControlKeyForTesting(true);
+  overlay->Redraw();
   overlay->RedrawGrid();
-  EXPECT_EQ(overlay->Left(), 338);
-  EXPECT_EQ(overlay->Top(), 201);
+  EXPECT_EQ(overlay->Left(), 100);
+  EXPECT_EQ(overlay->Top(), 100);
 }

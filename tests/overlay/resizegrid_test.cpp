@@ -1,5 +1,6 @@
 // Resizing the overlay: the one path by which its size changes.
 
+#include "platform/largestside.h"
 #include "support/overlayfixture.h"
 
 namespace CM = ControlModule;
@@ -54,15 +55,15 @@ TEST_F(ResizeGridTest, OrientationAndBorderShapeTheTiedHeight) {
   ExpectSizes(320, 620);
 }
 
-TEST_F(ResizeGridTest, SidesStayBetweenOneAnd16384) {
-  // One long side at a time keeps the surfaces small enough for a test.
+TEST_F(ResizeGridTest, SidesStayBetweenOneAndTheLargestSide) {
+  const std::int64_t largest = LargestSide();
   CM::Aspect = 0;
   MakeOverlay(300, 200, 10);
   overlay->ResizeGrid(-1000, -1000);
   ExpectSizes(1, 1);
   EXPECT_EQ(CM::GridWidth, -19);
   overlay->ResizeGrid(1'000'000, 0);
-  ExpectSizes(16384, 1);
+  ExpectSizes(largest, 1);
   overlay->ResizeGrid(std::numeric_limits<std::int64_t>::min(), 0);
   ExpectSizes(1, 1);
 
@@ -70,7 +71,7 @@ TEST_F(ResizeGridTest, SidesStayBetweenOneAnd16384) {
   CM::Aspect = 1e-300;  // portrait divides by it: a height far beyond any screen
   CM::Orientation = 1;
   overlay->ResizeGrid(0, 0);
-  ExpectSizes(320, 16384);
+  ExpectSizes(320, largest);
   CM::Aspect = std::numeric_limits<double>::quiet_NaN();
   overlay->ResizeGrid(std::numeric_limits<std::int64_t>::min(), 0);
   ExpectSizes(1, 20);

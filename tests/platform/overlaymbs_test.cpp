@@ -1,6 +1,7 @@
 // The overlay window shows its picture through its mask: white is invisible
 // and outside the window's shape, every other mask value shows and is inside.
 
+#include "platform/largestside.h"
 #include "platform/overlaymbs.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,14 @@ TEST_F(OverlayWindow, AllWhiteMaskLeavesNothingToClick) {
   EXPECT_FALSE(overlay.Widget()->mask().intersects(QRect(0, 0, 40, 30)));
 }
 
-TEST_F(OverlayWindow, GeometryStaysWithinOneAnd16384) {
+TEST_F(OverlayWindow, GeometryStaysWithinOneAndTheLargestSide) {
   EXPECT_EQ(overlay.Left(), 10);
   EXPECT_EQ(overlay.Top(), 20);
   overlay.Resize(0, -5);
   EXPECT_EQ(overlay.Width(), 1);
   EXPECT_EQ(overlay.Height(), 1);
   overlay.Resize(100000, 200);
-  EXPECT_EQ(overlay.Width(), 16384);
+  EXPECT_EQ(overlay.Width(), LargestSide());
   EXPECT_EQ(overlay.Left(), 10);
   overlay.Move(-50, 70);
   EXPECT_EQ(overlay.Left(), -50);

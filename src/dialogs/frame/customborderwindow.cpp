@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <cstdlib>
 
 namespace CM = ControlModule;
@@ -39,6 +41,7 @@ class BorderBoxEvents : public QObject {
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Enter) dialog_->CustomBorderBox_MouseEnter();
+    if (event->type() == QEvent::FocusOut) dialog_->ShowBorder();
     if (event->type() == QEvent::Wheel) Wheel(static_cast<QWheelEvent&>(*event));
     return false;
   }
@@ -84,20 +87,33 @@ CustomBorderWindow::CustomBorderWindow()
 
 void CustomBorderWindow::CustomBorderBox_TextChange() {
   // The control window's handler moves and resizes the overlay by the change,
-  // bounds the width to what an overlay can take and writes the width in
-  // force back here; it runs only when the text or the width differs, so a
-  // text that is already in force changes nothing.
-  CWBorder().SetText(CustomBorderBox->text());
+  // held to what the overlay can take around its grid; it runs only when the
+  // text or the width differs, so a text that is already in force changes
+  // nothing.
+  PassFieldOn();
   CM::o->RedrawGrid();
+}
+
+void CustomBorderWindow::PassFieldOn() {
+  const QScopedValueRollback fromField(passingFieldOn_, true);
+  CWBorder().SetText(CustomBorderBox->text());
+}
+
+void CustomBorderWindow::ShowBorder() {
+  if (passingFieldOn_) return;
+  // Shown, not typed: nothing is applied again.
+  const QSignalBlocker quiet(CustomBorderBox);
+  CustomBorderBox->setText(numbers::Format(CM::Border, QStringLiteral("####")));
 }
 
 void CustomBorderWindow::CustomBorderBox_KeyDown(int keyCode) {
   // In floating point: a typed width may lie at the end of the integers.
   const double width = static_cast<double>(WidthOf(CustomBorderBox->text()));
   const QString mask = QStringLiteral("####");
-  if (keyCode == keyboard::kDown && width != 0) CustomBorderBox->setText(numbers::Format(width - 1, mask));
-  if (keyCode == keyboard::kUp) CustomBorderBox->setText(numbers::Format(width + 1, mask));
-  CWBorder().SetText(CustomBorderBox->text());
+  const bool step = keyCode == keyboard::kUp || (keyCode == keyboard::kDown && width != 0);
+  if (step) CustomBorderBox->setText(numbers::Format(keyCode == keyboard::kUp ? width + 1 : width - 1, mask));
+  PassFieldOn();
+  if (step) ShowBorder();
 }
 
 void CustomBorderWindow::CustomBorderBox_MouseEnter() { CM::MouseCursorStandard(); }
@@ -110,7 +126,12 @@ bool CustomBorderWindow::CustomBorderBox_MouseWheel(int x, int y, int deltaX, in
 
 void CustomBorderWindow::ArrowStep(bool withinLimits, std::int64_t n) {
   const QString text = numbers::Format(static_cast<double>(n), QStringLiteral("#####"));
-  if (withinLimits) CWBorder().SetText(text);
+  // Within the limits the border text's handler applies the step, stopping
+  // at the overlay's bounds, and shows the result here.
+  if (withinLimits) {
+    CWBorder().SetText(text);
+    return;
+  }
   CM::Border = n;
   CustomBorderBox->setText(text);
 }
@@ -133,7 +154,7 @@ void CustomBorderWindow::BorderArrows_Up() {
 }
 
 void CustomBorderWindow::CustomBorderOK_Action() {
-  CWBorder().SetText(CustomBorderBox->text());
+  PassFieldOn();
   setVisible(false);
   WindowLinks::FocusControlWindow();
 }

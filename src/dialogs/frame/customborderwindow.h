@@ -35,8 +35,8 @@ class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> 
   UpDownArrows* BorderArrows = nullptr;
 
   // Before the key edits the field: the arrow keys step the width (down
-  // stops at exactly 0, up has no bound), then the control window's border
-  // text takes the field's.
+  // stops at exactly 0, up at the overlay's bound) and the field shows where
+  // the step ended; then the control window's border text takes the field's.
   void CustomBorderBox_KeyDown(int keyCode);
   // Only the arrow cursor; unlike the window's own entry it takes no focus.
   void CustomBorderBox_MouseEnter();
@@ -50,10 +50,15 @@ class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> 
   void CustomCloseButton_Action();
   void CustomBorderOK_Action();
   void CustomBorderHelpBttn_Action();
-  // Between 0 and the main screen's height; at a limit the width is set
-  // without moving the overlay.
+  // Between 0 and the main screen's height, and within the overlay's bounds;
+  // at 0 or the screen's height the width is set without moving the overlay.
   void BorderArrows_Down();
   void BorderArrows_Up();
+
+  // The field shows the border in force, except while the field's own text
+  // is being applied: what the user types stays as typed, also where the
+  // border stopped at a bound, until the field loses the focus.
+  void ShowBorder();
 
   void Event_Open();
   void Event_Close();
@@ -65,6 +70,11 @@ class CustomBorderWindow : public SharedWindow<CustomBorderWindow, DialogFrame> 
 
  private:
   // The arrows' step to n: through the control window's border text while
-  // within the limits, directly at a limit; the field shows n either way.
+  // within the limits, directly at a limit.
   void ArrowStep(bool withinLimits, std::int64_t n);
+  // The field's text to the control window's border text, whose handler
+  // applies it.
+  void PassFieldOn();
+
+  bool passingFieldOn_ = false;
 };

@@ -10,6 +10,7 @@
 #include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
 #include "platform/cursors.h"
+#include "platform/largestside.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "support/startedapp.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace CM = ControlModule;
@@ -69,7 +71,7 @@ TEST_F(CustomBorderWindowTest, ControlWindowBorderTextReachesTheFieldAndAppliesO
   const auto boxChanges = CountBoxChanges();
   CWBorder().SetText(QStringLiteral("5"));
   ExpectBorderApplied(5, QStringLiteral("5"));
-  EXPECT_EQ(*boxChanges, 1);
+  EXPECT_EQ(*boxChanges, 0);  // shown in the field, not applied from it again
 }
 
 TEST_F(CustomBorderWindowTest, FieldReadsTheLeadingNumberAndKeepsTheGridOnScreen) {
@@ -84,7 +86,8 @@ TEST_F(CustomBorderWindowTest, FieldReadsTheLeadingNumberAndKeepsTheGridOnScreen
     Box().setText(QString::fromLatin1(c.text));
     EXPECT_EQ(CM::Border, c.border);
     EXPECT_EQ(CM::GridXYOrigin, c.border);
-    EXPECT_EQ(CWBorder().Text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(Box().text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(CWBorder().Text(), QString::number(c.border));
     EXPECT_EQ(CM::o->Left() + CM::GridXYOrigin, 400);
     EXPECT_EQ(CM::o->Top() + CM::GridXYOrigin, 300);
     EXPECT_EQ(CM::o->Width(), 324 + 2 * c.border);
@@ -151,41 +154,79 @@ TEST_F(CustomBorderWindowTest, AreaRatioNearTheGoldenRatioShowsBlue) {
   }
 }
 
-TEST_F(CustomBorderWindowTest, ArrowKeysStepTheWidthDownToZeroAndUpWithoutBound) {
+TEST_F(CustomBorderWindowTest, ArrowKeysStepTheWidthDownToZeroAndUpToTheOverlaysBound) {
+  const QString widest = QString::number((LargestSide() - 324) / 2);
   struct Case {
-    const char* from;
+    QString from;
     Qt::Key key;
-    const char* to;
+    QString to;
   };
   const Case cases[] = {{"0", Qt::Key_Down, "0"}, {"1", Qt::Key_Down, "0"},   {"-2", Qt::Key_Down, "-3"},
-                        {"5", Qt::Key_Up, "6"},   {"2000", Qt::Key_Up, "2001"}, {"7px", Qt::Key_Up, "8"}};
+                        {"5", Qt::Key_Up, "6"},   {"7px", Qt::Key_Up, "8"},   {"20000", Qt::Key_Up, widest},
+                        {"-150", Qt::Key_Down, "-99"}};
   Window().CWBorderBttnAction2();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.from);
-    Box().setText(QString::fromLatin1(c.from));
+    SCOPED_TRACE(c.from.toStdString());
+    Box().setText(c.from);
     QTest::keyClick(&Box(), c.key);
-    ExpectBorderApplied(numbers::Trunc(numbers::Val(QString::fromLatin1(c.to))), QString::fromLatin1(c.to));
+    ExpectBorderApplied(numbers::Trunc(numbers::Val(c.to)), c.to);
   }
 }
 
-TEST_F(CustomBorderWindowTest, AWidthBeyondAnyOverlayIsHeldToTheWidest) {
-  Window().CWBorderBttnAction2();
+// Typed 20000 and then 10: the border stops where the overlay reaches the
+// largest side, the grid keeps its size, and the next width applies exactly.
+// The field keeps what the user typed until it loses the focus.
+TEST_F(CustomBorderWindowTest, ATypedWidthStopsAtTheOverlaysBoundAndTheFieldShowsItWhenLeft) {
+  const CM::Integer widest = (LargestSide() - 324) / 2;
+  QTest::mouseClick(Window().CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+  CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
   struct Case {
     const char* typed;
-    Qt::Key further;
-    CM::Integer widest;
+    CM::Integer border;
   };
-  const Case cases[] = {{"99999999999999999999", Qt::Key_Up, 16384}, {"-99999999999999999999", Qt::Key_Down, -16384}};
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"20000", widest}, Case{"-20000", -99}}) {
     SCOPED_TRACE(c.typed);
-    Box().setText(QString::fromLatin1(c.typed));
-    EXPECT_EQ(CM::Border, c.widest);
-    EXPECT_EQ(Box().text(), QString::number(c.widest)) << "the field shows the width in force";
-    EXPECT_EQ(CWBorder().Text(), QString::number(c.widest));
-    QTest::keyClick(&Box(), c.further);
-    EXPECT_EQ(CM::Border, c.widest);
-    EXPECT_EQ(Box().text(), QString::number(c.widest));
+    Box().selectAll();
+    QTest::keyClicks(&Box(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(CM::Border, c.border);
+    EXPECT_EQ(CM::GridWidth, 324);
+    EXPECT_EQ(CM::GridHeight, 200);
+    EXPECT_EQ(Box().text(), c.typed);
+    EXPECT_EQ(CWBorder().Text(), QString::number(c.border));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&Box(), &leave);
+    ExpectBorderApplied(c.border, QString::number(c.border));
   }
+  Box().selectAll();
+  QTest::keyClicks(&Box(), QStringLiteral("10"));
+  ExpectBorderApplied(10, QStringLiteral("10"));
+  EXPECT_EQ(dialog.BorderGridSizeText->text(), "Grid size:  324 x 200 = 64,800");
+}
+
+// Clicks and the wheel of the border button show in the border text and the
+// dialog's field, so opening the dialog and leaving it keeps the border.
+TEST_F(CustomBorderWindowTest, TheDialogKeepsTheBorderTheButtonSet) {
+  for (int i = 0; i < 3; ++i) Click(Window().CWBorderBttn);
+  ExpectBorderApplied(80, QStringLiteral("80"));
+  const std::function<void(CustomBorderWindow&)> leaves[] = {
+      [](CustomBorderWindow& d) { QTest::mouseClick(d.CustomBorderOK, Qt::LeftButton); },
+      [](CustomBorderWindow& d) { QTest::mouseClick(d.CustomCloseButton, Qt::LeftButton); },
+      [](CustomBorderWindow& d) { QTest::keyClick(d.CustomBorderBox, Qt::Key_Escape); },
+      // Built again after the Escape before.
+      [](CustomBorderWindow& d) { QTest::keyClick(d.CustomBorderBox, Qt::Key_Escape); },
+  };
+  for (const auto& leave : leaves) {
+    QTest::mouseClick(Window().CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_TRUE(CustomBorderWindow::Instance()->isVisible());
+    EXPECT_EQ(Box().text(), "80");
+    leave(*CustomBorderWindow::Instance());
+    ExpectBorderApplied(80, QStringLiteral("80"));
+  }
+  TurnWheel(Window().CWBorderBttn, -1);
+  ExpectBorderApplied(81, QStringLiteral("81"));
+  QTest::mouseClick(Window().CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+  QTest::mouseClick(CustomBorderWindow::Instance()->CustomBorderOK, Qt::LeftButton);
+  ExpectBorderApplied(81, QStringLiteral("81"));
 }
 
 TEST_F(CustomBorderWindowTest, WheelOverTheFieldStepsTheWidthBothWays) {
@@ -205,18 +246,19 @@ TEST_F(CustomBorderWindowTest, WheelOverTheFieldStepsTheWidthBothWays) {
   ExpectBorderApplied(4, QStringLiteral("4"));
 }
 
-TEST_F(CustomBorderWindowTest, UpDownArrowsStopAtZeroAndAtTheScreenHeight) {
-  const CM::Integer h = screen::MainHeight();
-  ASSERT_GT(h, 0);
+TEST_F(CustomBorderWindowTest, UpDownArrowsStopAtZeroAndAtTheOverlaysBound) {
+  // The tests' square screen holds the border below its height.
+  const CM::Integer widest = (LargestSide() - 324) / 2;
+  ASSERT_LT(widest, screen::MainHeight());
   struct Case {
     CM::Integer from;
     bool up;
     CM::Integer to;
     bool moved;  // whether the overlay moved by the step
   };
-  const Case cases[] = {{5, false, 4, true},  {0, false, 0, false},     {-5, false, 0, false},
-                        {5, true, 6, true},   {h - 1, true, h, true},  {h, true, h, false},
-                        {h + 100, true, h, false}};
+  // In this order: a step down at a negative border leaves the grid narrower.
+  const Case cases[] = {{widest - 1, true, widest, true}, {widest, true, widest, false}, {5, true, 6, true},
+                        {5, false, 4, true},              {0, false, 0, false},          {-5, false, 0, false}};
   CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
   Window().CWBorderBttnAction2();
   for (const Case& c : cases) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A border typed far beyond the screen stops where the overlay reaches twice
+# the desktop's larger side, 3840 pixels here, with the grid as it was; the
+# width typed next applies exactly around the same grid.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_program
+sleep 2
+
+find_control_window
+border_button=$((cx + 81 + 14))
+bare=808080
+
+# The sizes of the top-level windows as the X server holds them.
+window_sizes() { xwininfo -root -children | grep -o ' [0-9]*x[0-9]*+' | tr -d ' +' | tr '\n' ' '; }
+
+xdotool mousemove "$border_button" "$strip" keydown ctrl click 1 keyup ctrl
+dialog=$(wait_window "Set Border Width in Pixels")
+sleep 0.5
+xdotool type --window "$dialog" --delay 150 "20000"
+# The border stops at (3840 - 324) / 2 = 1758: the 324 x 200 grid inside.
+for _ in $(seq 50); do [[ " $(window_sizes)" == *" 3840x3716 "* ]] && break; sleep 0.2; done
+[[ " $(window_sizes)" == *" 3840x3716 "* ]] || fail "no 3840x3716 overlay after typing 20000: $(window_sizes)"
+
+xdotool key --window "$dialog" ctrl+a
+xdotool type --window "$dialog" --delay 150 "10"
+for _ in $(seq 50); do [[ " $(window_sizes)" == *" 344x220 "* ]] && break; sleep 0.2; done
+[[ " $(window_sizes)" == *" 344x220 "* ]] || fail "no 344x220 overlay after typing 10: $(window_sizes)"
+screenshot 0.8
+# The grid's edges are where they were, the frame 10 pixels around them.
+expect_pixel "$L" $((T + 50)) FF0000 "the grid's left edge"
+expect_pixel $((L + 323)) $((T + 50)) FF0000 "the grid's right edge"
+expect_pixel $((L + 100)) "$T" FF0000 "the grid's top edge"
+expect_pixel $((L + 100)) $((T + 199)) FF0000 "the grid's bottom edge"
+[ "$(pixel $((L + 160)) $((T - 10)))" != $bare ] || fail "the 10-pixel frame's outer row is not drawn"
+expect_pixel $((L + 160)) $((T - 11)) $bare "nothing beyond the 10-pixel frame"
+[ "$(pixel $((L + 333)) $((T + 100)))" != $bare ] || fail "the 10-pixel frame's right column is not drawn"
+expect_pixel $((L + 334)) $((T + 100)) $bare "nothing right of the 10-pixel frame"
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+echo "border bounds: ok"
