@@ -128,7 +128,6 @@ void ControlWindow::Event_Open() {
   CustomDataScalingWindow::Hide();
   CM::DataXYPoints = false;
   show();
-  activateWindow();
   FocusSelf();
   o.Redraw();
   CM::CWIsOpening = false;
@@ -195,4 +194,9 @@ void ControlWindow::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-void ControlWindow::FocusSelf() { setFocus(Qt::OtherFocusReason); }
+void ControlWindow::FocusSelf() {
+  // Keys reach only the active window: the focus alone would leave them with
+  // the dialog the pointer came from.
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}

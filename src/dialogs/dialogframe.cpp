@@ -35,7 +35,7 @@ DialogFrame::DialogFrame(const DialogDesign& design)
 
 void DialogFrame::Event_MouseEnter() {
   ControlModule::MouseCursorStandard();
-  dialogs::TakeFocus(this);
+  dialogs::Activate(this);
 }
 
 bool DialogFrame::Event_KeyDown(int keyCode) {

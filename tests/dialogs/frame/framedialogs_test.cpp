@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +47,26 @@ const FrameDialog kFrameDialogs[] = {
 
 bool BecomesActive(QWidget* window) {
   return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+// The pointer crossing a window's edge, as the window system reports it.
+void MouseEnters(QWidget* window) {
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(window, &enter);
+}
+
+void MouseLeaves(QWidget* window) {
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(window, &leave);
+}
+
+// Keys go where the window system sends them: to the active window, and in it
+// to whatever has the focus.
+void Type(const char* text) {
+  for (const char* c = text; *c; ++c) {
+    ASSERT_NE(QApplication::activeWindow(), nullptr);
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), *c);
+  }
 }
 
 }  // namespace
@@ -131,5 +152,51 @@ TEST_F(FrameDialogsTest, HelpButtonsShowTheirTextAndCarryItAsTooltip) {
     QTest::mouseClick(c.button, Qt::LeftButton);
     EXPECT_EQ(dialogs::Messages(), QStringList{c.message});
     dialogs::EndScript();
+  }
+}
+
+TEST_F(FrameDialogsTest, TypingKeepsEveryCharacterWhenTheMouseLeavesAndComesBack) {
+  struct Field {
+    const char* name;
+    QWidget* (*dialog)();
+    QLineEdit* (*field)();
+    bool mouseEntry = true;
+  };
+  const Field fields[] = {
+      {"aspect width", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectWidth; }},
+      {"aspect height", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectHeight; }},
+      {"aspect", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectBox; }},
+      {"border", &Shown<CustomBorderWindow>, [] { return CustomBorderWindow::Instance()->CustomBorderBox; }},
+      {"scaling height", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingHeight; }},
+      {"scaling width", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingWidth; }},
+      {"scaling", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingBox; }},
+      {"monitor width", &Shown<ScreenScalingWindow>, [] { return ScreenScalingWindow::Instance()->MonitorWidthBox; },
+       false},
+  };
+  ControlWindow* control = ControlWindow::Instance();
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    QWidget* dialog = f.dialog();
+    QLineEdit* field = f.field();
+    dialog->activateWindow();
+    ASSERT_TRUE(BecomesActive(dialog));
+    field->setFocus();
+    field->clear();
+    Type("12");
+    // Out over the control window, which takes the keys, and back in.
+    MouseLeaves(dialog);
+    MouseEnters(control);
+    ASSERT_TRUE(BecomesActive(control));
+    MouseLeaves(control);
+    MouseEnters(dialog);
+    // A dialog without a mouse entry of its own is clicked.
+    if (!f.mouseEntry) dialog->activateWindow();
+    ASSERT_TRUE(BecomesActive(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    Type("3");
+    EXPECT_EQ(field->text(), "123");
   }
 }
