@@ -43,7 +43,8 @@ void StartedApp::TearDown() {
   CloseIfBuilt<CustomDataScalingWindow>();
   CloseIfBuilt<CustomTransparencyWindow>();
   CloseIfBuilt<CustomOptionsWindow>();
-  CloseIfBuilt<ScreenScalingWindow>();
+  // Closing only hides the screen-scaling dialog; the next test starts without it.
+  if (ScreenScalingWindow::Exists()) delete ScreenScalingWindow::Instance();
   CloseIfBuilt<ControlWindow>();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete CM::o;

@@ -75,6 +75,11 @@ void ScreenScalingWindow::ScreenScalingCancel_Action() { setVisible(false); }
 
 void ScreenScalingWindow::ScreenScalingHelp_Action() { ShowHelp(kHelpText); }
 
+bool ScreenScalingWindow::CancelClose() {
+  setVisible(false);
+  return true;
+}
+
 void ScreenScalingWindow::Event_Open() {
   // The reported width goes in first: the monitor field's handler divides by it.
   const QString width = QString::number(screen::MainWidth());
