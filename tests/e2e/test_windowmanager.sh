@@ -3,7 +3,7 @@
 # windows' own; typing into a dialog keeps every character while the pointer
 # leaves it and comes back; the pointer over the control window gives the
 # arrow keys back to it; the manager's close only hides the screen-scaling
-# dialog.
+# dialog; a long tooltip wraps at a readable width.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -68,6 +68,24 @@ xwininfo -id "$scaling" >/dev/null 2>&1 || fail "closing destroyed the screen-sc
 xwininfo -id "$scaling" | grep -q IsUnMapped || fail "the screen-scaling dialog is still shown after closing"
 command_click 270
 [ "$(wait_window "Screen Scaling Factor")" = "$scaling" ] || fail "a new screen-scaling dialog was built"
+
+# The diagonals' 236-character help, shown as the "?" button's tooltip.
+command_click 27
+window_place "$(wait_window "Select Diagonals")"
+xdotool mousemove $((wx + 24 + 14)) $((wy + 121 + 11))
+tip=""
+for _ in $(seq 40); do
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || continue
+    xwininfo -id "$id" | grep -q IsViewable && tip=$id
+  done
+  [ -n "$tip" ] && break
+  sleep 0.1
+done
+[ -n "$tip" ] || fail "no tooltip over the diagonals' help button"
+window_place "$tip"
+[ "$ww" -le 640 ] || fail "the help tooltip is $ww pixels wide"
+[ "$wh" -ge 45 ] || fail "the help tooltip is $wh pixels high: not wrapped"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "window manager: ok"

@@ -45,7 +45,9 @@ void StartedApp::TearDown() {
   CloseIfBuilt<CustomOptionsWindow>();
   // Closing only hides the screen-scaling dialog; the next test starts without it.
   if (ScreenScalingWindow::Exists()) delete ScreenScalingWindow::Instance();
-  CloseIfBuilt<ControlWindow>();
+  // Closing the control window quits the application, which would end every
+  // later modal dialog's event loop before it starts: it goes without closing.
+  if (ControlWindow::Exists()) delete ControlWindow::Instance();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete CM::o;
   delete CM::SplashO;

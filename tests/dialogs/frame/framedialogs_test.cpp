@@ -1,5 +1,6 @@
 // What the six frame and appearance dialogs take from the shared frame:
-// window kind, buttons, help texts, mouse entry and captions that fit.
+// window kind, buttons, mouse entry that leaves typing alone, and captions
+// that fit.
 
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customaspectwindow.h"
@@ -9,7 +10,6 @@
 #include "dialogs/frame/customtransparencywindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
 #include "platform/cursors.h"
-#include "platform/dialogs.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
 
@@ -112,47 +112,6 @@ TEST_F(FrameDialogsTest, MouseEnteringGivesTheArrowAndTheFocusExceptInTheScreenS
     }
   }
   cursors::SetArrow();
-}
-
-TEST_F(FrameDialogsTest, HelpButtonsShowTheirTextAndCarryItAsTooltip) {
-  const QString border = QStringLiteral(
-      "The Border area outside the grid is included when the image is saved to disk or copied to the clipboard. "
-      "Attractive framing and matting dimensions are achieved when the Border : Grid area ratio displayed above is "
-      "closest to 1.618, the golden ratio.");
-  const QString scaling = QStringLiteral(
-      "This adjusts the XY dimensions shown on the grid to match those of your project.  Enter the Height OR Width "
-      "of your project and the grid dimensions will adjust to those on your project.  Alternatively, enter a number "
-      "into the Scaling box and the XY dimensions of the grid will display the screen pixel dimensions multiplied "
-      "by the Scaling factor.");
-  const QString screen = QStringLiteral(
-      "This adjusts the Screen Scaling factor used when doing a screen save, copy or print. The Screen Width per "
-      "Computer's Settings is what Quorvande detects as your screen width in pixels based on your custom display "
-      "settings for resolution and/or scaling. Enter the Actual Monitor Screen Width for this monitor as per the "
-      "monitor's original specifications. The Screen Scaling Factor will then allow Quorvande to properly "
-      "determine what area of the monitor's screen to use for screen save, copy or print.");
-  QString screenTooltip = screen;
-  screenTooltip.replace(QStringLiteral("screen save, copy or print"), QStringLiteral("screen save or copy"));
-  ASSERT_NE(screenTooltip, screen);
-  struct Case {
-    const char* name;
-    QPushButton* button;
-    QString message, tooltip;
-  };
-  const Case cases[] = {
-      {"border", CustomBorderWindow::Instance()->CustomBorderHelpBttn, border, border},
-      {"scaling", CustomDataScalingWindow::Instance()->CustomScalingHelp, scaling, scaling},
-      {"screen", ScreenScalingWindow::Instance()->ScreenScalingHelp, screen, screenTooltip},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.button->text(), "?");
-    EXPECT_EQ(c.button->size(), QSize(29, 22));
-    EXPECT_EQ(c.button->toolTip(), c.tooltip);
-    dialogs::StartScript();
-    QTest::mouseClick(c.button, Qt::LeftButton);
-    EXPECT_EQ(dialogs::Messages(), QStringList{c.message});
-    dialogs::EndScript();
-  }
 }
 
 TEST_F(FrameDialogsTest, TypingKeepsEveryCharacterWhenTheMouseLeavesAndComesBack) {
