@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "platform/tooltips.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ void ControlWindow::CreateControls() {
   // Below the 28-pixel strip: never on screen.
   CWColor = new ColorSwatch(centralWidget());
   CWColor->setGeometry(256, 79, 53, 24);
-  CWColor->setToolTip(QStringLiteral("Color of the grid lines"));
+  tooltips::Set(CWColor, QStringLiteral("Color of the grid lines"));
 
   CWTransparency.ValueChanged = [this] { CWTransparency_ValueChanged(); };
   CWAspect.TextChanged = [this] { CWAspect_TextChanged(); };
@@ -128,7 +129,6 @@ void ControlWindow::Event_Open() {
   CustomDataScalingWindow::Hide();
   CM::DataXYPoints = false;
   show();
-  activateWindow();
   FocusSelf();
   o.Redraw();
   CM::CWIsOpening = false;
@@ -195,4 +195,9 @@ void ControlWindow::keyPressEvent(QKeyEvent* event) {
   event->ignore();
 }
 
-void ControlWindow::FocusSelf() { setFocus(Qt::OtherFocusReason); }
+void ControlWindow::FocusSelf() {
+  // Keys reach only the active window: the focus alone would leave them with
+  // the dialog the pointer came from.
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}

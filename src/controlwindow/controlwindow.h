@@ -178,7 +178,8 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   void BindFrameButtons();
   void BindAppearanceButtons();
   void BindLockAndImageButtons();
-  // Focus to the window itself, away from any of its controls.
+  // Activates the window and gives the focus to the window itself, away from
+  // any of its controls.
   void FocusSelf();
   // Writes the orientation that turns the grid: the menu command and the
   // orientation button share it.

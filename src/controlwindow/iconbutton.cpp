@@ -1,5 +1,7 @@
 #include "controlwindow/iconbutton.h"
 
+#include "platform/tooltips.h"
+
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -10,7 +12,7 @@ IconButton::IconButton(QWidget* parent, int left, const PicturePtr& icon, const 
   setFocusPolicy(Qt::NoFocus);
   setAutoRaise(true);
   setIconSize(QSize(22, 22));
-  setToolTip(tooltip);
+  tooltips::Set(this, tooltip);
   SetIcon(icon);
 }
 

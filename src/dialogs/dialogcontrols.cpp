@@ -90,6 +90,11 @@ void TakeFocus(QWidget* window) {
   window->setFocus();
 }
 
+void Activate(QWidget* window) {
+  window->raise();
+  window->activateWindow();
+}
+
 double Ratio(double numerator, double denominator) {
   return denominator != 0.0 ? numerator / denominator : std::numeric_limits<double>::quiet_NaN();
 }

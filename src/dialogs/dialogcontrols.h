@@ -42,6 +42,10 @@ void HighlightFields(const QList<QLineEdit*>& typing, const QList<QLineEdit*>& o
 // Activates the window and gives it the keyboard focus.
 void TakeFocus(QWidget* window);
 
+// Brings the window to the front as the active one; the focus inside it
+// stays on the control that had it, so typing goes on where it was.
+void Activate(QWidget* window);
+
 // numerator / denominator; a zero denominator gives not-a-number, which the
 // digit masks show as an empty text, instead of leaning on IEEE division.
 double Ratio(double numerator, double denominator);

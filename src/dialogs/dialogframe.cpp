@@ -4,6 +4,7 @@
 #include "dialogs/dialogcontrols.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
+#include "platform/tooltips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,7 @@ DialogFrame::DialogFrame(const DialogDesign& design)
 
 void DialogFrame::Event_MouseEnter() {
   ControlModule::MouseCursorStandard();
-  dialogs::TakeFocus(this);
+  dialogs::Activate(this);
 }
 
 bool DialogFrame::Event_KeyDown(int keyCode) {
@@ -53,7 +54,7 @@ QPushButton* DialogFrame::AddPushButton(const QString& caption, int left, int to
 
 QPushButton* DialogFrame::AddHelpButton(int left, int top, const QString& tooltip, std::function<void()> action) {
   QPushButton* button = AddPushButton(QStringLiteral("?"), left, top, 29, 22, std::move(action));
-  button->setToolTip(tooltip);
+  tooltips::Set(button, tooltip);
   // The "?" is drawn at the platform's default size, not the dialog's.
   button->setFont(QApplication::font());
   return button;
@@ -77,7 +78,7 @@ QToolButton* DialogFrame::AddIconButton(const PicturePtr& icon, int left, int to
   button->setIconSize(QSize(21, 21));
   // A missing picture leaves the button blank; it still works.
   if (icon) button->setIcon(QIcon(QPixmap::fromImage(icon->Image())));
-  button->setToolTip(tooltip);
+  tooltips::Set(button, tooltip);
   connect(button, &QToolButton::clicked, this, std::move(action));
   return button;
 }
@@ -89,7 +90,7 @@ void DialogFrame::SetDefaultButton(QPushButton* button) {
 
 void DialogFrame::SetCancelButton(QPushButton* button) { cancelButton_ = button; }
 
-void DialogFrame::ShowHelp(const QString& text) { dialogs::Message(text); }
+void DialogFrame::ShowHelp(const QString& text) { dialogs::Information(text); }
 
 void DialogFrame::enterEvent(QEnterEvent* event) {
   QWidget::enterEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // The frame every dialog shares: a document window of fixed size with its
 // title and its close and minimise boxes as designed. The mouse entering it
-// makes the arrow current and gives it the focus without a click; Escape
+// makes the arrow current and activates it without a click, leaving the
+// focus on the field being typed in; Escape
 // closes it; every key then goes on to its ordinary effect, so Return and
 // Enter press the default button and Escape the cancel button. Dialogs build
 // their push buttons, check boxes and icon buttons through it.
@@ -31,7 +32,7 @@ class DialogFrame : public QWidget {
  public:
   explicit DialogFrame(const DialogDesign& design);
 
-  // Arrow cursor, then the focus.
+  // Arrow cursor, then the dialog becomes the active window.
   void Event_MouseEnter();
   // Escape (27) closes the dialog; every key is reported as not handled.
   bool Event_KeyDown(int keyCode);

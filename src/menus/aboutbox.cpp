@@ -8,6 +8,7 @@
 #include "platform/links.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindowStateChangeEvent>
@@ -92,4 +93,15 @@ void AboutBox::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange) return;
   const bool wasMinimised = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
   if (wasMinimised && !isMinimized()) Event_Restore();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event) {
+  // A plain window has no default button of its own: the keys of one are
+  // answered here.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: AWCloseBttn->click(); break;
+    case Qt::Key_Escape: close(); break;
+    default: QWidget::keyPressEvent(event);
+  }
 }

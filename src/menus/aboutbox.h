@@ -2,7 +2,8 @@
 // "About Quorvande": the product's name, build date and notice, with buttons
 // to mail the makers, open the download page and close. Where the window
 // stood when it last closed is kept, and a restore from the taskbar puts the
-// window there.
+// window there. Return and Enter press Close, the default button, and
+// Escape closes the window, as in any dialog.
 
 #include "platform/sharedwindow.h"
 
@@ -34,4 +35,5 @@ class AboutBox : public SharedWindow<AboutBox, QWidget> {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };

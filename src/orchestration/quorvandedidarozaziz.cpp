@@ -20,8 +20,9 @@ ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
 }
 
 QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
+  // The name only, no display name: Qt on X11 appends a display name to
+  // every window title, and the titles are the windows' own.
   setApplicationName(QStringLiteral("Quorvande Devuva Varid"));
-  setApplicationDisplayName(QStringLiteral("Quorvande Devuva Varid"));
   setApplicationVersion(QStringLiteral("4.0.0"));
   setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
   InstallWindowLinks();

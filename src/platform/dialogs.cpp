@@ -60,6 +60,15 @@ bool Answer(std::deque<std::function<bool(QPrinter&)>>& answers, QPrinter& print
   return answer && (*answer)(printer);
 }
 
+void ShowMessage(QMessageBox::Icon icon, const QString& text) {
+  if (script) {
+    script->messages << text;
+    return;
+  }
+  QMessageBox box(icon, QStringLiteral("Quorvande Devuva Varid"), text, QMessageBox::Ok);
+  RunAboveOverlays(box);
+}
+
 }  // namespace
 
 QString SaveFile(const QString& title, const QList<FileType>& types, const QString& suggestedName) {
@@ -120,14 +129,9 @@ bool Print(QPrinter& printer) {
   return RunAboveOverlays(dialog);
 }
 
-void Message(const QString& text) {
-  if (script) {
-    script->messages << text;
-    return;
-  }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvande Devuva Varid"), text, QMessageBox::Ok);
-  RunAboveOverlays(box);
-}
+void Message(const QString& text) { ShowMessage(QMessageBox::Warning, text); }
+
+void Information(const QString& text) { ShowMessage(QMessageBox::Information, text); }
 
 void StartScript() { script.emplace(); }
 

@@ -30,8 +30,10 @@ QString OpenFile(const QString& title, const QList<FileType>& types);
 bool PageSetup(QPrinter& printer);
 // The print dialog of this printer; false when the user cancels.
 bool Print(QPrinter& printer);
-// A warning with an OK button.
+// A warning with an OK button: something failed.
 void Message(const QString& text);
+// Information with an OK button: help the user asked for.
+void Information(const QString& text);
 
 // Testing: starts a script with no answers and no messages. Giving an answer
 // starts one too.
@@ -47,7 +49,8 @@ void AnswerNextOpenWith(const QString& path);
 // OK, false for Cancel.
 void AnswerNextPageSetupWith(std::function<bool(QPrinter&)> answer);
 void AnswerNextPrintWith(std::function<bool(QPrinter&)> answer);
-// The texts of the message boxes shown since the script started.
+// The texts of the message boxes shown since the script started, warnings
+// and information alike.
 QStringList Messages();
 
 }  // namespace dialogs

@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include "platform/numbers.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -21,6 +23,8 @@ double MainScaleFactor() {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s ? s->devicePixelRatio() : 1.0;
 }
+
+std::int64_t MainDeviceWidth() { return numbers::Round(static_cast<double>(MainWidth()) * MainScaleFactor()); }
 
 std::int64_t DesktopLargerSide() {
   QRect desktop;

@@ -16,6 +16,9 @@ std::int64_t MainWidth();
 std::int64_t MainHeight();
 // Device pixels per screen pixel.
 double MainScaleFactor();
+// The main screen's width in device pixels, the pixels a capture counts and
+// a monitor's specifications give.
+std::int64_t MainDeviceWidth();
 
 // The larger side of the rectangle that holds every screen of the desktop,
 // in screen pixels; 0 while there is no screen.

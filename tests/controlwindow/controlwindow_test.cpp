@@ -15,6 +15,8 @@
 #include "platform/screen.h"
 #include "support/startedapp.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -189,4 +191,18 @@ TEST_F(ControlWindowTest, BorderDialogShowsItsFiguresWhenFirstOpened) {
   CustomBorderWindow& dialog = *CustomBorderWindow::Instance();
   EXPECT_EQ(dialog.BorderGridSizeText->text(), "Grid size:  324 x 200 = 64,800");
   EXPECT_EQ(dialog.BorderGridAreaText->text(), "Border : Grid area ratio = 1.000");
+}
+
+TEST_F(ControlWindowTest, MouseEnteringTakesTheKeysBackFromADialog) {
+  QTest::mouseClick(Window().CWTypeBttn, Qt::LeftButton, Qt::ControlModifier);
+  CustomGridWindow* dialog = CustomGridWindow::Instance();
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(&Window(), &enter);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Window(); }, 2000));
+  EXPECT_EQ(QApplication::focusWidget(), &Window());
+  // The key goes where the window system sends it: the active window.
+  QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(Overlay().Width(), 325);
 }

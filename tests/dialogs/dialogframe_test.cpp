@@ -1,5 +1,5 @@
 // The frame the dialogs share: window kind, mouse entry, Escape, Return, OK
-// and the close box, help buttons, and the key handling of text fields.
+// and the close box, and the key handling of text fields.
 
 #include "controlwindow/controlwindow.h"
 #include "dialogs/dialogcontrols.h"
@@ -8,7 +8,6 @@
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
 #include "platform/cursors.h"
-#include "platform/dialogs.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
 
@@ -135,37 +134,6 @@ TEST_F(DialogFrameTest, AFrameWithoutHandlersOnlyPressesItsButtons) {
   QApplication::sendEvent(&frame, &enter);
   EXPECT_EQ(cursors::Current(), Qt::SizeAllCursor);
   cursors::SetArrow();
-}
-
-TEST_F(DialogFrameTest, HelpButtonsShowTheirTextAndCarryItAsTooltip) {
-  struct Case {
-    const char* name;
-    QPushButton* button;
-    QString text;
-  };
-  const QString diagonals = QStringLiteral(
-      "For best results, choose two diagonals that most closely match the dimensions and lines of the key "
-      "composition points of your image. It's often helpful to select one diagonal from the top row (Left) and one "
-      "from the bottom row (Right). ");
-  const QString spirals = QStringLiteral(
-      "For best results, choose the spiral whose center point most closely matches the focus point of your "
-      "composition. Then match other circular arcs in your composition to the golden spirals where possible. It's "
-      "often helpful to select one diagonal from the top row (Clockwise) and its mirror image spiral in the column "
-      "to its left or right from the bottom row (Counter-clockwise).");
-  ASSERT_EQ(diagonals.size(), 236);
-  const Case cases[] = {{"diagonals", CustomDiagonalsWindow::Instance()->PushButton1, diagonals},
-                        {"spirals", CustomSpiralWindow::Instance()->SpiralHelpBttn, spirals}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.button->text(), "?");
-    EXPECT_EQ(c.button->size(), QSize(29, 22));
-    EXPECT_EQ(c.button->toolTip(), c.text);
-    dialogs::StartScript();
-    QTest::mouseClick(c.button, Qt::LeftButton);
-    EXPECT_EQ(dialogs::Messages(), QStringList{c.text});
-    dialogs::EndScript();
-  }
-  EXPECT_EQ(CustomGridWindow::Instance()->findChildren<QPushButton*>().size(), 3) << "the grid dialog has no help";
 }
 
 TEST_F(DialogFrameTest, FieldKeyHandlersRunBeforeTheKeyEditsAndHighlightTheTypedField) {

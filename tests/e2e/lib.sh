@@ -102,16 +102,31 @@ start_click_target() {
   sleep 1
 }
 
+# Starts the openbox window manager, which frames, places, focuses and
+# closes windows as a desktop does.
+start_wm() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  sleep 0.3
+}
+
+# Where a window's content stands on the screen: sets wx, wy, ww and wh.
+# (xdotool's own answer is off by the frame under a window manager.)
+window_place() {
+  read -r wx wy ww wh <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+}
+
 # Finds the control window, the one 325 wide with a menu bar above its strip:
 # sets control (its id), cx and cy (its position) and ch (its height).
 find_control_window() {
-  local id pos size w h
+  local id
   control=""
   for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
-    read -r pos size <<<"$(xdotool getwindowgeometry "$id" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' ')"
-    w=${size%x*}; h=${size#*x}
-    if [ "$w" = 325 ] && [ "$h" -gt 28 ]; then
-      control=$id; cx=${pos%,*}; cy=${pos#*,}; ch=$h
+    window_place "$id"
+    if [ "$ww" = 325 ] && [ "$wh" -gt 28 ]; then
+      control=$id; cx=$wx; cy=$wy; ch=$wh
     fi
   done
   [ -n "$control" ] || fail "no control window of width 325"

@@ -92,6 +92,18 @@ TEST_F(AboutBoxTest, EmailAndDownloadOpenTheirAddressesAndLeaveTheWindowAsItIs) 
   EXPECT_EQ(box->pos(), QPoint(150, 160));
 }
 
+TEST_F(AboutBoxTest, ReturnEnterAndEscapeCloseTheWindow) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    AboutBox* box = ChooseAbout();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000));
+    // Where the window system sends the key: the active window.
+    QTest::keyClick(box->windowHandle(), key);
+    EXPECT_FALSE(AboutBox::Exists());
+    EXPECT_TRUE(ControlWindowActive());
+  }
+}
+
 TEST_F(AboutBoxTest, TheOffersOpenTheirPagesAndClosingHandsTheFocusBack) {
   UpgradeWindow* offers = UpgradeWindow::Instance();
   EXPECT_EQ(offers->size(), QSize(340, 338));

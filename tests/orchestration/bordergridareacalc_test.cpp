@@ -56,19 +56,21 @@ TEST_F(BorderGridAreaCalcTest, FiguresInProjectUnits) {
 }
 
 TEST_F(BorderGridAreaCalcTest, BlueOnlyStrictlyInsideTheBandAsShown) {
-  // Grid 1000 x 1000; the overlay's area sets the ratio to the thousandth.
+  // On a grid of 1000 x 1000 the overlay's area sets the ratio to the
+  // thousandth; 100 x 135 over 76 x 111 is 1.60028, shown as 1.600.
   struct Case {
-    std::int64_t ow, oh;
+    std::int64_t ow, oh, gw, gh;
     const char* ratio;
     bool blue;
   };
   const Case cases[] = {
-      {1600, 1000, "1.600", false}, {1601, 1000, "1.601", true},
-      {1635, 1000, "1.635", true},  {1636, 1000, "1.636", false},
+      {1600, 1000, 1000, 1000, "1.600", false}, {1601, 1000, 1000, 1000, "1.601", true},
+      {1635, 1000, 1000, 1000, "1.635", true},  {1636, 1000, 1000, 1000, "1.636", false},
+      {100, 135, 76, 111, "1.600", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ratio);
-    Sizes(c.ow, c.oh, 1000, 1000, 1);
+    SCOPED_TRACE(testing::Message() << c.ow << " x " << c.oh << " over " << c.gw << " x " << c.gh);
+    Sizes(c.ow, c.oh, c.gw, c.gh, 1);
     CM::BorderGridAreaCalc();
     EXPECT_EQ(CM::BorderGridAreaZaziz, c.ratio);
     EXPECT_EQ(Blue(), c.blue);

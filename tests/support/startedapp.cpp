@@ -43,8 +43,11 @@ void StartedApp::TearDown() {
   CloseIfBuilt<CustomDataScalingWindow>();
   CloseIfBuilt<CustomTransparencyWindow>();
   CloseIfBuilt<CustomOptionsWindow>();
-  CloseIfBuilt<ScreenScalingWindow>();
-  CloseIfBuilt<ControlWindow>();
+  // Closing only hides the screen-scaling dialog; the next test starts without it.
+  if (ScreenScalingWindow::Exists()) delete ScreenScalingWindow::Instance();
+  // Closing the control window quits the application, which would end every
+  // later modal dialog's event loop before it starts: it goes without closing.
+  if (ControlWindow::Exists()) delete ControlWindow::Instance();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   delete CM::o;
   delete CM::SplashO;

@@ -9,6 +9,7 @@
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
+#include "platform/tooltips.h"
 
 namespace CM = ControlModule;
 
@@ -30,8 +31,8 @@ CustomOptionsWindow::CustomOptionsWindow()
   GridColorBGBttn = AddPushButton(QStringLiteral("Activate \"Grab to Move\" over entire grid"), 14, 48, 254, 22,
                                   [this] { GridColorBGBttn_Action(); });
   Label1 = dialogs::AddLabel(this, QStringLiteral("Transparency of Handles"), 20, 83, 132, 20);
-  Label1->setToolTip(
-      QStringLiteral("Adjust the transparency of the handles bordering the grid used for moving and resizing"));
+  tooltips::Set(
+      Label1, QStringLiteral("Adjust the transparency of the handles bordering the grid used for moving and resizing"));
   // The design's 240 is only shown: the shade stays as it is until the slider moves.
   HandleTransparencySlider =
       AddSlider(this, {164, 83, 109, 24, 255, 240}, [this] { HandleTransparencySlider_ValueChanged(); });

@@ -9,6 +9,7 @@
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
+#include "platform/tooltips.h"
 
 namespace CM = ControlModule;
 
@@ -19,7 +20,7 @@ CustomTransparencyWindow::CustomTransparencyWindow()
       AddSlider(this, {18, 47, 168, 16, 100, 100}, [this] { CustomTransparencySlider_ValueChanged(); });
   // Out of the Tab order, as designed; a click still focuses it.
   CustomTransparencySlider->setFocusPolicy(Qt::ClickFocus);
-  CustomTransparencySlider->setToolTip(QStringLiteral("Transparency of the grid lines and border"));
+  tooltips::Set(CustomTransparencySlider, QStringLiteral("Transparency of the grid lines and border"));
   CustomTransparencyCancelBttn =
       AddPushButton(QStringLiteral("Cancel"), 17, 68, 75, 22, [this] { CustomTransparencyCancelBttn_Action(); });
   SetCancelButton(CustomTransparencyCancelBttn);

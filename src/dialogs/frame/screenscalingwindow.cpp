@@ -75,9 +75,16 @@ void ScreenScalingWindow::ScreenScalingCancel_Action() { setVisible(false); }
 
 void ScreenScalingWindow::ScreenScalingHelp_Action() { ShowHelp(kHelpText); }
 
+bool ScreenScalingWindow::CancelClose() {
+  setVisible(false);
+  return true;
+}
+
 void ScreenScalingWindow::Event_Open() {
   // The reported width goes in first: the monitor field's handler divides by it.
-  const QString width = QString::number(screen::MainWidth());
+  // In device pixels, as the capture counts them: the factor corrects only
+  // what the screen's own scale factor does not.
+  const QString width = QString::number(screen::MainDeviceWidth());
   ScreenWidthBox->setText(width);
   MonitorWidthBox->setText(width);
 }

@@ -2,8 +2,8 @@
 // "Screen Scaling Factor": corrects captures for a monitor whose real width
 // differs from the width the system reports. The user types the monitor's
 // width; the factor is that over the reported width. The dialog has no close
-// box and no handlers of the frame: OK, Cancel and Escape only hide it, so it
-// is built once and reads the screen's width once.
+// box and no handlers of the frame: OK, Cancel, Escape and a window manager's
+// close only hide it, so it is built once and reads the screen's width once.
 
 #include "dialogs/dialogframe.h"
 #include "platform/sharedwindow.h"
@@ -39,6 +39,9 @@ class ScreenScalingWindow : public SharedWindow<ScreenScalingWindow, DialogFrame
   void ScreenScalingHelp_Action();
 
   void Event_Open();
+  // A close request (a window manager offers one even without a close box)
+  // hides the dialog and keeps it, with its fields and factor.
+  bool CancelClose();
 
  private:
   void ShowFactor();

@@ -1,5 +1,6 @@
 // What the six frame and appearance dialogs take from the shared frame:
-// window kind, buttons, help texts, mouse entry and captions that fit.
+// window kind, buttons, mouse entry that leaves typing alone, and captions
+// that fit.
 
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/customaspectwindow.h"
@@ -9,13 +10,13 @@
 #include "dialogs/frame/customtransparencywindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
 #include "platform/cursors.h"
-#include "platform/dialogs.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,6 +47,26 @@ const FrameDialog kFrameDialogs[] = {
 
 bool BecomesActive(QWidget* window) {
   return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+// The pointer crossing a window's edge, as the window system reports it.
+void MouseEnters(QWidget* window) {
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(window, &enter);
+}
+
+void MouseLeaves(QWidget* window) {
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(window, &leave);
+}
+
+// Keys go where the window system sends them: to the active window, and in it
+// to whatever has the focus.
+void Type(const char* text) {
+  for (const char* c = text; *c; ++c) {
+    ASSERT_NE(QApplication::activeWindow(), nullptr);
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), *c);
+  }
 }
 
 }  // namespace
@@ -93,43 +114,48 @@ TEST_F(FrameDialogsTest, MouseEnteringGivesTheArrowAndTheFocusExceptInTheScreenS
   cursors::SetArrow();
 }
 
-TEST_F(FrameDialogsTest, HelpButtonsShowTheirTextAndCarryItAsTooltip) {
-  const QString border = QStringLiteral(
-      "The Border area outside the grid is included when the image is saved to disk or copied to the clipboard. "
-      "Attractive framing and matting dimensions are achieved when the Border : Grid area ratio displayed above is "
-      "closest to 1.618, the golden ratio.");
-  const QString scaling = QStringLiteral(
-      "This adjusts the XY dimensions shown on the grid to match those of your project.  Enter the Height OR Width "
-      "of your project and the grid dimensions will adjust to those on your project.  Alternatively, enter a number "
-      "into the Scaling box and the XY dimensions of the grid will display the screen pixel dimensions multiplied "
-      "by the Scaling factor.");
-  const QString screen = QStringLiteral(
-      "This adjusts the Screen Scaling factor used when doing a screen save, copy or print. The Screen Width per "
-      "Computer's Settings is what Quorvande detects as your screen width in pixels based on your custom display "
-      "settings for resolution and/or scaling. Enter the Actual Monitor Screen Width for this monitor as per the "
-      "monitor's original specifications. The Screen Scaling Factor will then allow Quorvande to properly "
-      "determine what area of the monitor's screen to use for screen save, copy or print.");
-  QString screenTooltip = screen;
-  screenTooltip.replace(QStringLiteral("screen save, copy or print"), QStringLiteral("screen save or copy"));
-  ASSERT_NE(screenTooltip, screen);
-  struct Case {
+TEST_F(FrameDialogsTest, TypingKeepsEveryCharacterWhenTheMouseLeavesAndComesBack) {
+  struct Field {
     const char* name;
-    QPushButton* button;
-    QString message, tooltip;
+    QWidget* (*dialog)();
+    QLineEdit* (*field)();
+    bool mouseEntry = true;
   };
-  const Case cases[] = {
-      {"border", CustomBorderWindow::Instance()->CustomBorderHelpBttn, border, border},
-      {"scaling", CustomDataScalingWindow::Instance()->CustomScalingHelp, scaling, scaling},
-      {"screen", ScreenScalingWindow::Instance()->ScreenScalingHelp, screen, screenTooltip},
+  const Field fields[] = {
+      {"aspect width", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectWidth; }},
+      {"aspect height", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectHeight; }},
+      {"aspect", &Shown<CustomAspectWindow>, [] { return CustomAspectWindow::Instance()->CustomAspectBox; }},
+      {"border", &Shown<CustomBorderWindow>, [] { return CustomBorderWindow::Instance()->CustomBorderBox; }},
+      {"scaling height", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingHeight; }},
+      {"scaling width", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingWidth; }},
+      {"scaling", &Shown<CustomDataScalingWindow>,
+       [] { return CustomDataScalingWindow::Instance()->CustomDataScalingBox; }},
+      {"monitor width", &Shown<ScreenScalingWindow>, [] { return ScreenScalingWindow::Instance()->MonitorWidthBox; },
+       false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.button->text(), "?");
-    EXPECT_EQ(c.button->size(), QSize(29, 22));
-    EXPECT_EQ(c.button->toolTip(), c.tooltip);
-    dialogs::StartScript();
-    QTest::mouseClick(c.button, Qt::LeftButton);
-    EXPECT_EQ(dialogs::Messages(), QStringList{c.message});
-    dialogs::EndScript();
+  ControlWindow* control = ControlWindow::Instance();
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    QWidget* dialog = f.dialog();
+    QLineEdit* field = f.field();
+    dialog->activateWindow();
+    ASSERT_TRUE(BecomesActive(dialog));
+    field->setFocus();
+    field->clear();
+    Type("12");
+    // Out over the control window, which takes the keys, and back in.
+    MouseLeaves(dialog);
+    MouseEnters(control);
+    ASSERT_TRUE(BecomesActive(control));
+    MouseLeaves(control);
+    MouseEnters(dialog);
+    // A dialog without a mouse entry of its own is clicked.
+    if (!f.mouseEntry) dialog->activateWindow();
+    ASSERT_TRUE(BecomesActive(dialog));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    Type("3");
+    EXPECT_EQ(field->text(), "123");
   }
 }

@@ -49,8 +49,9 @@ TEST_F(ScreenScalingWindowTest, MonitorWidthSetsTheFactor) {
 }
 
 TEST_F(ScreenScalingWindowTest, EveryWayOutOnlyHidesAndTheTextsStayForTheNextShowing) {
-  enum Way { kOk, kCancel, kEscape, kReturn, kEnter };
-  for (Way way : {kOk, kCancel, kEscape, kReturn, kEnter}) {
+  // kClose: the window manager's close, which a dialog without a close box still gets.
+  enum Way { kOk, kCancel, kEscape, kReturn, kEnter, kClose };
+  for (Way way : {kOk, kCancel, kEscape, kReturn, kEnter, kClose}) {
     SCOPED_TRACE(way);
     ControlWindow::Instance()->CWSnapCopyBttnAction2();
     ScreenScalingWindow& dialog = *ScreenScalingWindow::Instance();
@@ -65,6 +66,7 @@ TEST_F(ScreenScalingWindowTest, EveryWayOutOnlyHidesAndTheTextsStayForTheNextSho
     if (way == kEscape) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Escape);
     if (way == kReturn) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Return);
     if (way == kEnter) QTest::keyClick(dialog.MonitorWidthBox, Qt::Key_Enter);
+    if (way == kClose) dialog.close();
     EXPECT_TRUE(ScreenScalingWindow::Exists());
     EXPECT_FALSE(dialog.isVisible());
     const bool recomputed = way == kReturn || way == kEnter;

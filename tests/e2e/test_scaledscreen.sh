@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# On a display scaled by 2 the capture is in device pixels: the 324x200
+# overlay saves as a 648x400 picture. The screen-scaling dialog reports the
+# screen's width in device pixels too, so entering the monitor's real width
+# (1920) keeps the factor 1 and the picture 648x400.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+export QT_SCALE_FACTOR=2
+start_program
+sleep 2
+
+# The control window, 650 device pixels wide.
+control=""
+for id in $(xdotool search --onlyvisible --name "^Quorvande Devuva Varid$"); do
+  window_place "$id"
+  [ "$ww" = 650 ] && [ "$wh" -gt 56 ] && control=$id && cx=$wx && cy=$wy && ch=$wh
+done
+[ -n "$control" ] || fail "no control window 650 device pixels wide"
+strip=$((cy + ch - 28))
+save_button=$((cx + 2 * (270 + 14)))
+
+# Start-up puts the overlay partly above the screen; the capture keeps its
+# size all the same, the part off the screen black.
+
+# Saves through the save button into $WORK/$1.png; prints the picture's size.
+save_as() {
+  local dialog
+  xdotool mousemove "$save_button" "$strip" click 1
+  dialog=$(wait_window "Save Image File")
+  xdotool key --window "$dialog" ctrl+a
+  xdotool type --window "$dialog" --delay 20 "$WORK/$1"
+  xdotool key --window "$dialog" Return 2>/dev/null || true
+  for _ in $(seq 50); do [ -s "$WORK/$1.png" ] && break; sleep 0.1; done
+  [ -s "$WORK/$1.png" ] || fail "no file saved as $1"
+  # Gone before the next save looks for its dialog.
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "Save Image File" >/dev/null 2>&1 || break; sleep 0.1; done
+  identify -format '%wx%h' "$WORK/$1.png"
+}
+
+size=$(save_as before)
+[ "$size" = 648x400 ] || fail "the overlay saved as $size before the scaling dialog, not 648x400"
+
+xdotool mousemove "$save_button" "$strip" keydown ctrl click 1 keyup ctrl
+scaling=$(wait_window "Screen Scaling Factor")
+# No window manager here to hand it the keyboard; keys typed as a user does
+# (keys sent to a window directly would reach the next dialog as well).
+xdotool windowfocus --sync "$scaling"
+xdotool key ctrl+a
+xdotool type --delay 50 1920
+xdotool key Return
+sleep 0.5
+
+size=$(save_as after)
+[ "$size" = 648x400 ] || fail "with the real width 1920 entered the overlay saved as $size, not 648x400"
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+echo "scaled screen: ok"

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox): the window titles it shows are the
+# windows' own; typing into a dialog keeps every character while the pointer
+# leaves it and comes back; the pointer over the control window gives the
+# arrow keys back to it; the manager's close only hides the screen-scaling
+# dialog; a long tooltip wraps at a readable width.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+start_wm
+start_program
+sleep 2
+
+find_control_window
+
+# Ctrl-clicks the control window's button at this left edge.
+command_click() {
+  xdotool mousemove $((cx + $1 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
+}
+
+# The title the window manager reads.
+expect_title() {
+  local got
+  got=$(xprop -id "$1" _NET_WM_NAME)
+  [ "$got" = "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ] || fail "the window titled '$2' shows as: $got"
+}
+
+expect_title "$control" "Quorvande Devuva Varid"
+command_click 0
+expect_title "$(wait_window "Select Grid Lines")" "Select Grid Lines"
+command_click 135
+expect_title "$(wait_window "Transparency")" "Transparency"
+
+# Typing: "1", the pointer out over the control window and back in, "2":
+# a border of 12, so the overlay reaches 12 pixels above the grid.
+command_click 81
+border=$(wait_window "Set Border Width in Pixels")
+expect_title "$border" "Set Border Width in Pixels"
+window_place "$border"
+inside_x=$((wx + 60)); inside_y=$((wy + 80))
+xdotool mousemove "$inside_x" "$inside_y"
+sleep 0.5
+xdotool type --delay 100 1
+xdotool mousemove $((cx + 100)) "$strip"
+sleep 0.5
+xdotool mousemove "$inside_x" "$inside_y"
+sleep 0.5
+xdotool type --delay 100 2
+screenshot 0.8
+[ "$(pixel $((L + 160)) $((T - 12)))" != 808080 ] || fail "no 12-pixel frame: typed characters were lost"
+expect_pixel $((L + 160)) $((T - 13)) 808080 "nothing beyond the 12-pixel frame"
+
+# Back over the control window, the right arrow widens the grid by one.
+xdotool mousemove $((cx + 100)) "$strip"
+sleep 0.5
+xdotool key Right
+screenshot 0.8
+expect_pixel $((L + 324)) $((T + 100)) FF0000 "the grid's right edge after the right arrow"
+
+# The window manager's close hides the screen-scaling dialog: the same window
+# comes back on the next Ctrl-click, with what was typed into it.
+command_click 270
+scaling=$(wait_window "Screen Scaling Factor")
+expect_title "$scaling" "Screen Scaling Factor"
+wmctrl -i -c "$scaling"
+sleep 0.8
+xwininfo -id "$scaling" >/dev/null 2>&1 || fail "closing destroyed the screen-scaling dialog"
+xwininfo -id "$scaling" | grep -q IsUnMapped || fail "the screen-scaling dialog is still shown after closing"
+command_click 270
+[ "$(wait_window "Screen Scaling Factor")" = "$scaling" ] || fail "a new screen-scaling dialog was built"
+
+# The diagonals' 236-character help, shown as the "?" button's tooltip.
+command_click 27
+window_place "$(wait_window "Select Diagonals")"
+xdotool mousemove $((wx + 24 + 14)) $((wy + 121 + 11))
+tip=""
+for _ in $(seq 40); do
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || continue
+    xwininfo -id "$id" | grep -q IsViewable && tip=$id
+  done
+  [ -n "$tip" ] && break
+  sleep 0.1
+done
+[ -n "$tip" ] || fail "no tooltip over the diagonals' help button"
+window_place "$tip"
+[ "$ww" -le 640 ] || fail "the help tooltip is $ww pixels wide"
+[ "$wh" -ge 45 ] || fail "the help tooltip is $wh pixels high: not wrapped"
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+echo "window manager: ok"
