@@ -76,6 +76,7 @@ start_in_session() {
 # XWayland takes X clients of the session's user only.
 xdotool() { in_session xdotool "$@"; }
 xclip() { in_session xclip "$@"; }
+xwininfo() { in_session xwininfo "$@"; }
 
 # The session's own bus: nothing on it starts on demand, so every service
 # is one this test started and stops.
