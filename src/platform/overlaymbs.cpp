@@ -1,6 +1,7 @@
 #include "platform/overlaymbs.h"
 
 #include "platform/largestside.h"
+#include "platform/windowshape.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -231,6 +232,7 @@ void OverlayMBS::Update() {
   // An empty region would mean "no mask" to Qt, showing the whole window.
   if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
   widget_->setMask(region);
+  SetClickRegion();
   widget_->update();
 }
 
@@ -252,8 +254,11 @@ void OverlayMBS::Close() {
 double OverlayMBS::Alpha() const { return alpha_; }
 
 void OverlayMBS::SetAlpha(double alpha) {
+  const bool passed = PassesClicks();
   alpha_ = std::clamp(alpha, 0.0, 1.0);
-  if (widget_) widget_->setWindowOpacity(alpha_);
+  if (!widget_) return;
+  widget_->setWindowOpacity(alpha_);
+  if (PassesClicks() != passed) SetClickRegion();
 }
 
 std::int64_t OverlayMBS::Left() const { return widget_ ? widget_->x() : 0; }
@@ -275,12 +280,23 @@ void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
 }
 
 void OverlayMBS::SetIgnoreMouseClicks(bool ignore) {
+  const bool passed = PassesClicks();
   ignoreMouseClicks_ = ignore;
-  if (!widget_) return;
+  if (widget_ && PassesClicks() != passed) SetClickRegion();
+}
+
+// An invisible window must not catch the clicks meant for what shows through it.
+bool OverlayMBS::PassesClicks() const { return ignoreMouseClicks_ || alpha_ == 0; }
+
+void OverlayMBS::SetClickRegion() {
+  if (windowshape::Available()) {
+    windowshape::SetInputRegion(*widget_, PassesClicks() ? std::vector<QRect>{} : shownRects_);
+    return;
+  }
   // Through the native window, so the overlay is not re-created (and hidden)
   // as changing the widget's own flags would do.
   widget_->winId();
-  if (QWindow* window = widget_->windowHandle()) window->setFlag(Qt::WindowTransparentForInput, ignore);
+  if (QWindow* window = widget_->windowHandle()) window->setFlag(Qt::WindowTransparentForInput, PassesClicks());
 }
 
 bool OverlayMBS::Event_MouseDown(std::int64_t, std::int64_t, std::int64_t) { return false; }

@@ -41,6 +41,8 @@ class OverlayMBS {
   void Close();
   bool IsClosed() const { return widget_.isNull(); }
 
+  // The whole window's opacity, 0 to 1. At 0 the window is invisible and
+  // lets every click through to the windows below.
   double Alpha() const;
   void SetAlpha(double alpha);
 
@@ -56,6 +58,8 @@ class OverlayMBS {
   // Keeps the left and top edges.
   void Resize(std::int64_t width, std::int64_t height);
 
+  // True lets every click through to the windows below; false takes clicks
+  // wherever the window shows (unless it is invisible).
   void SetIgnoreMouseClicks(bool ignore);
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
 
@@ -74,6 +78,11 @@ class OverlayMBS {
 
  private:
   class Window;
+
+  // Whether clicks pass through the whole window, as when it is invisible.
+  bool PassesClicks() const;
+  // Where the window takes clicks: where it shows, or nowhere.
+  void SetClickRegion();
 
   QPointer<QWidget> widget_;
   PicturePtr pict_;

@@ -3,6 +3,7 @@
 
 #include "platform/overlaymbs.h"
 
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,25 @@ TEST_F(OverlayWindow, AllWhiteMaskLeavesNothingToClick) {
   Show(0xFFFFFF, 0, 0);
   EXPECT_FALSE(overlay.Widget()->mask().isEmpty());  // an empty mask would mean "no mask" to Qt
   EXPECT_FALSE(overlay.Widget()->mask().intersects(QRect(0, 0, 40, 30)));
+}
+
+TEST_F(OverlayWindow, ClicksPassWhileInvisibleOrIgnoredAndAreTakenAgainOnceShown) {
+  auto passes = [this] {
+    overlay.Widget()->winId();
+    return overlay.Widget()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+  };
+  struct Step {
+    double alpha;
+    bool ignore;
+    bool passes;
+  };
+  for (const Step s : {Step{1, false, false}, Step{0, false, true}, Step{0.5, false, false}, Step{0, true, true},
+                       Step{1, true, true}, Step{0, false, true}, Step{1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "alpha " << s.alpha << " ignore " << s.ignore);
+    overlay.SetAlpha(s.alpha);
+    overlay.SetIgnoreMouseClicks(s.ignore);
+    EXPECT_EQ(passes(), s.passes);
+  }
 }
 
 TEST_F(OverlayWindow, GeometryStaysWithinOneAnd16384) {

@@ -1,0 +1,117 @@
+#include "platform/windowshape.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef QDV_XCB_SHAPE
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace windowshape {
+
+#ifdef QDV_XCB_SHAPE
+
+namespace {
+
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
+// An edge in the display's pixels, within what X can address.
+std::int16_t NativeEdge(int v, qreal ratio) {
+  return static_cast<std::int16_t>(std::clamp<long>(std::lround(v * ratio), -32768, 32767));
+}
+
+void SetShape(xcb_shape_kind_t kind, QWidget& window, const std::vector<QRect>& rects) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const qreal ratio = window.devicePixelRatioF();
+  std::vector<xcb_rectangle_t> native;
+  native.reserve(rects.size());
+  for (const QRect& r : rects) {
+    const std::int16_t left = NativeEdge(r.left(), ratio);
+    const std::int16_t top = NativeEdge(r.top(), ratio);
+    const std::int16_t right = NativeEdge(r.left() + r.width(), ratio);
+    const std::int16_t bottom = NativeEdge(r.top() + r.height(), ratio);
+    if (right > left && bottom > top)
+      native.push_back({left, top, static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)});
+  }
+  // A region too large for one request goes in parts, the first replacing the
+  // shape and the others added to it.
+  const std::size_t requestBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4;
+  const std::size_t most = std::max<std::size_t>(1, (requestBytes - 64) / sizeof(xcb_rectangle_t));
+  std::size_t sent = 0;
+  do {
+    const std::size_t n = std::min(most, native.size() - sent);
+    xcb_shape_rectangles(c, sent == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind, XCB_CLIP_ORDERING_UNSORTED, id,
+                         0, 0, static_cast<std::uint32_t>(n), native.data() + sent);
+    sent += n;
+  } while (sent < native.size());
+  xcb_flush(c);
+}
+
+}  // namespace
+
+bool Available() {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  static const bool hasShape = [c] {
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shape_id);
+    return extension && extension->present;
+  }();
+  return hasShape;
+}
+
+// A compositing manager owns the selection _NET_WM_CM_Sn of its screen; the
+// overlay lives on the display's first screen.
+bool CompositingManagerRunning() {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  static const xcb_atom_t selection = Atom(c, "_NET_WM_CM_S0");
+  xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+  const bool running = reply && reply->owner != XCB_NONE;
+  std::free(reply);
+  return running;
+}
+
+void SetInputRegion(QWidget& window, const std::vector<QRect>& rects) { SetShape(XCB_SHAPE_SK_INPUT, window, rects); }
+
+void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects) {
+  SetShape(XCB_SHAPE_SK_BOUNDING, window, rects);
+}
+
+void ClearBoundingShape(QWidget& window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return;
+  xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window.winId()), 0, 0, XCB_NONE);
+  xcb_flush(c);
+}
+
+#else
+
+bool Available() { return false; }
+bool CompositingManagerRunning() { return false; }
+void SetInputRegion(QWidget&, const std::vector<QRect>&) {}
+void SetBoundingShape(QWidget&, const std::vector<QRect>&) {}
+void ClearBoundingShape(QWidget&) {}
+
+#endif
+
+}  // namespace windowshape

@@ -1,0 +1,31 @@
+#pragma once
+// Where a top-level window shows (its bounding shape) and where it takes
+// clicks (its input region), set on the window system directly. Qt's
+// QWidget::setMask sets only the bounding shape, clips every paint by it, and
+// Qt's xcb window fixes the input region to the window's rectangle whenever
+// it stops being transparent for input; setting both here keeps each exactly
+// as asked. Available on X11 with the Shape extension; elsewhere a caller
+// falls back on QWidget::setMask.
+
+#include <QRect>
+#include <vector>
+
+class QWidget;
+
+namespace windowshape {
+
+// Whether the shapes below can be set: an X11 display with the Shape extension.
+bool Available();
+// Whether a compositing manager runs on the screen: windows are then blended
+// by their alpha channel and a transparent pixel shows what lies below.
+bool CompositingManagerRunning();
+
+// Rectangles in the window's own pixels (device-independent); they are
+// scaled to the display's pixels here. None is an empty region: the window
+// takes no click, or shows nothing.
+void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
+void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects);
+// The window shows all of its rectangle again.
+void ClearBoundingShape(QWidget& window);
+
+}  // namespace windowshape
