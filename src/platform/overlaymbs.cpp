@@ -204,27 +204,14 @@ OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 void OverlayMBS::Update() {
   if (!widget_ || !pict_ || !mask_) return;
   const QSize size = widget_->size();
-  // Everything outside the window's last shape is transparent already. The
-  // memory is kept with a fixed row length across resizes, so a resize step
-  // clears no more than the last shape; it is replaced only when the window
-  // outgrows it.
-  if (size.width() > shownStride_ || size.height() > shownRows_) {
-    shownStride_ = std::max(size.width(), shownStride_);
-    shownRows_ = std::max(size.height(), shownRows_);
-    shownMemory_.assign(static_cast<std::size_t>(shownStride_) * static_cast<std::size_t>(shownRows_), 0u);
-    shownRects_.clear();
-  }
-  auto view = [this](int w, int h) {
-    return QImage(reinterpret_cast<uchar*>(shownMemory_.data()), w, h, qsizetype{shownStride_} * 4,
-                  QImage::Format_ARGB32_Premultiplied);
-  };
+  FitShownMemory(size);
   if (shown_.size() != size) {
     // The last shape may reach beyond the new size: cleared in the memory as
     // a whole, so a later, larger window shows nothing stale.
-    QImage whole = view(shownStride_, shownRows_);
+    QImage whole = ShownView(shownStride_, shownRows_);
     ClearRects(whole, shownRects_);
     shownRects_.clear();
-    shown_ = view(size.width(), size.height());
+    shown_ = ShownView(size.width(), size.height());
   }
   shownRects_ = Compose(pict_->Image(), mask_->Image(), shown_, shownRects_);
   QRegion region;
@@ -234,6 +221,30 @@ void OverlayMBS::Update() {
   widget_->setMask(region);
   SetClickRegion();
   widget_->update();
+}
+
+// Everything outside the window's last shape is transparent already. The
+// memory keeps its row length while the window fits in it, so a resize step
+// clears no more than the last shape. It is replaced when the window
+// outgrows it, with room for a drag to widen the window a while, or when it
+// holds more than twice the window's pixels.
+void OverlayMBS::FitShownMemory(QSize size) {
+  const auto pixels = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); };
+  const bool fits = size.width() <= shownStride_ && size.height() <= shownRows_;
+  if (fits && pixels(shownStride_, shownRows_) <= 2 * pixels(size.width(), size.height())) return;
+  shown_ = QImage();
+  shownRects_.clear();
+  shownStride_ = size.width() + size.width() / 8;
+  shownRows_ = size.height() + size.height() / 8;
+  // Zeroed by the system as it is first touched: transparent.
+  shownMemory_.reset(static_cast<QRgb*>(std::calloc(pixels(shownStride_, shownRows_), sizeof(QRgb))));
+  if (!shownMemory_) shownStride_ = shownRows_ = 0;
+}
+
+QImage OverlayMBS::ShownView(int w, int h) {
+  if (w > shownStride_ || h > shownRows_) return {};
+  return QImage(reinterpret_cast<uchar*>(shownMemory_.get()), w, h, qsizetype{shownStride_} * 4,
+                QImage::Format_ARGB32_Premultiplied);
 }
 
 void OverlayMBS::UpdateShow() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -87,8 +88,17 @@ class OverlayMBS {
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
+  struct Free {
+    void operator()(void* p) const { std::free(p); }
+  };
+
+  // The memory of what the window shows, sized to the window as it is now.
+  void FitShownMemory(QSize size);
+  // w x h pixels of that memory, or none when it does not hold them.
+  QImage ShownView(int w, int h);
+
   QImage shown_;                    // a view of shownMemory_
-  std::vector<QRgb> shownMemory_;
+  std::unique_ptr<QRgb[], Free> shownMemory_;
   int shownStride_ = 0;             // pixels a row
   int shownRows_ = 0;
   std::vector<QRect> shownRects_;  // the window's shape as last shown

@@ -3,8 +3,11 @@
 
 #include "platform/overlaymbs.h"
 
+#include <QCoreApplication>
 #include <QWindow>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,6 +118,32 @@ TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndRes
     for (int x = 0; x < 40; ++x) EXPECT_EQ(qAlpha(overlay.Shown().pixel(x, y)), x == 2 && y == 2 ? 255 : 0);
   EXPECT_TRUE(overlay.Widget()->mask().contains(QPoint(2, 2)));
   EXPECT_FALSE(overlay.Widget()->mask().contains(QPoint(35, 25)));
+}
+
+}  // namespace
+
+namespace {
+
+std::int64_t ResidentBytes() {
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(OverlayWindowMemory, ShrinkingBackGivesBackWhatTheLargerSizesTook) {
+  OverlayMBS overlay{0, 0, 324, 200, false, true};
+  overlay.Show();
+  ShowMaskDots(overlay, {{5, 5}});
+  QCoreApplication::processEvents();
+  const std::int64_t atStart = ResidentBytes();
+  // The widest and the tallest overlay one after the other, each painted.
+  for (const QSize size : {QSize(200, 16384), QSize(16384, 2), QSize(324, 200)}) {
+    overlay.Resize(size.width(), size.height());
+    ShowMaskDots(overlay, {{1, 1}});
+    QCoreApplication::processEvents();
+  }
+  EXPECT_LE(ResidentBytes(), 2 * atStart);
 }
 
 }  // namespace
