@@ -27,24 +27,11 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display, 1920x1080 or the size given, with a
-# compositing manager so that grey mask values show as partial transparency.
+source "$E2E_DIR/../../scripts/xserver.sh"
+
+# Starts the X server, 1920x1080 or the size given.
 start_x() {
-  local n size="${1:-1920x1080}"
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" +extension Composite -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || continue
-    xcompmgr >/dev/null 2>&1 &
-    PIDS+=($!)
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    sleep 0.3
-    return 0
-  done
-  fail "no X server could be started"
+  start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" || fail "no X server could be started"
 }
 
 # Starts the program; its output goes to $WORK/program.log.
