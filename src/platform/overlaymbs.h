@@ -5,14 +5,12 @@
 // Mouse events arrive with positions relative to the window's top-left corner.
 
 #include "platform/picture.h"
+#include "platform/shownimage.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
 class OverlayMBS {
  public:
@@ -67,7 +65,7 @@ class OverlayMBS {
   // The window itself, for tests and for placing modal dialogs above it.
   QWidget* Widget() const { return widget_; }
   // What the window shows, premultiplied ARGB.
-  const QImage& Shown() const { return shown_; }
+  QImage Shown() const { return shown_.Image(); }
 
   // Mouse events, x and y relative to the window.
   virtual bool Event_MouseDown(std::int64_t x, std::int64_t y, std::int64_t modifiers);
@@ -82,26 +80,16 @@ class OverlayMBS {
 
   // Whether clicks pass through the whole window, as when it is invisible.
   bool PassesClicks() const;
+  // Where the window shows and takes clicks, after a composition.
+  void SetShape();
   // Where the window takes clicks: where it shows, or nowhere.
   void SetClickRegion();
 
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
-  struct Free {
-    void operator()(void* p) const { std::free(p); }
-  };
-
-  // The memory of what the window shows, sized to the window as it is now.
-  void FitShownMemory(QSize size);
-  // w x h pixels of that memory, or none when it does not hold them.
-  QImage ShownView(int w, int h);
-
-  QImage shown_;                    // a view of shownMemory_
-  std::unique_ptr<QRgb[], Free> shownMemory_;
-  int shownStride_ = 0;             // pixels a row
-  int shownRows_ = 0;
-  std::vector<QRect> shownRects_;  // the window's shape as last shown
+  ShownImage shown_;
+  bool bounded_ = false;  // the window has a bounding shape
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/arcraster.h"
 #include "platform/largestside.h"
+#include "platform/surfacememory.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -143,7 +144,8 @@ double Graphics::StringWidth(const QString& text) const {
 }
 
 Picture::Picture(std::int64_t w, std::int64_t h, QImage::Format format, Start start)
-    : image_(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)), format) {
+    : image_(SurfaceImage(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)),
+                          format)) {
   if (start == Start::White) image_.fill(Qt::white);
 }
 

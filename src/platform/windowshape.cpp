@@ -1,11 +1,14 @@
 #include "platform/windowshape.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #ifdef QDV_XCB_SHAPE
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,11 +63,69 @@ void SetShape(xcb_shape_kind_t kind, QWidget& window, const std::vector<QRect>& 
   std::size_t sent = 0;
   do {
     const std::size_t n = std::min(most, native.size() - sent);
-    xcb_shape_rectangles(c, sent == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind, XCB_CLIP_ORDERING_UNSORTED, id,
+    xcb_shape_rectangles(c, sent == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind, XCB_CLIP_ORDERING_YX_BANDED, id,
                          0, 0, static_cast<std::uint32_t>(n), native.data() + sent);
     sent += n;
   } while (sent < native.size());
   xcb_flush(c);
+}
+
+// A compositing manager owns the selection _NET_WM_CM_Sn of its screen (the
+// overlay lives on the display's first screen). Asked once; from then on the
+// X server reports every change of owner, so no redraw waits for an answer.
+class CompositingWatch : public QAbstractNativeEventFilter {
+ public:
+  explicit CompositingWatch(xcb_connection_t* c) {
+    selection_ = Atom(c, "_NET_WM_CM_S0");
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (xfixes && xfixes->present) {
+      notify_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+      std::free(xcb_xfixes_query_version_reply(
+          c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION), nullptr));
+      xcb_xfixes_select_selection_input(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, selection_,
+                                        XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                                            XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    }
+    xcb_get_selection_owner_reply_t* owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection_), nullptr);
+    running_ = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    qGuiApp->installNativeEventFilter(this);
+  }
+
+  bool Running() const { return running_; }
+
+  void Watch(QObject* receiver, std::function<void()> changed) { watchers_.push_back({receiver, std::move(changed)}); }
+
+  bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (notify_ == 0 || (event->response_type & 0x7F) != notify_) return false;
+    const auto* notify = static_cast<const xcb_xfixes_selection_notify_event_t*>(message);
+    if (notify->selection != selection_) return false;
+    const bool running = notify->owner != XCB_NONE;
+    if (running == running_) return false;
+    running_ = running;
+    std::erase_if(watchers_, [](const Watcher& w) { return w.receiver.isNull(); });
+    for (const Watcher& w : std::vector<Watcher>(watchers_))
+      if (w.receiver) w.changed();
+    return false;
+  }
+
+ private:
+  struct Watcher {
+    QPointer<QObject> receiver;
+    std::function<void()> changed;
+  };
+  xcb_atom_t selection_ = XCB_ATOM_NONE;
+  int notify_ = 0;
+  bool running_ = false;
+  std::vector<Watcher> watchers_;
+};
+
+CompositingWatch* Watch() {
+  static CompositingWatch* watch = Connection() ? new CompositingWatch(Connection()) : nullptr;
+  return watch;
 }
 
 }  // namespace
@@ -79,16 +140,10 @@ bool Available() {
   return hasShape;
 }
 
-// A compositing manager owns the selection _NET_WM_CM_Sn of its screen; the
-// overlay lives on the display's first screen.
-bool CompositingManagerRunning() {
-  xcb_connection_t* c = Connection();
-  if (!c) return false;
-  static const xcb_atom_t selection = Atom(c, "_NET_WM_CM_S0");
-  xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-  const bool running = reply && reply->owner != XCB_NONE;
-  std::free(reply);
-  return running;
+bool CompositingManagerRunning() { return Watch() && Watch()->Running(); }
+
+void WatchCompositing(QObject* receiver, std::function<void()> changed) {
+  if (Watch()) Watch()->Watch(receiver, std::move(changed));
 }
 
 void SetInputRegion(QWidget& window, const std::vector<QRect>& rects) { SetShape(XCB_SHAPE_SK_INPUT, window, rects); }
@@ -108,6 +163,7 @@ void ClearBoundingShape(QWidget& window) {
 
 bool Available() { return false; }
 bool CompositingManagerRunning() { return false; }
+void WatchCompositing(QObject*, std::function<void()>) {}
 void SetInputRegion(QWidget&, const std::vector<QRect>&) {}
 void SetBoundingShape(QWidget&, const std::vector<QRect>&) {}
 void ClearBoundingShape(QWidget&) {}

@@ -8,8 +8,10 @@
 // falls back on QWidget::setMask.
 
 #include <QRect>
+#include <functional>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace windowshape {
@@ -19,10 +21,15 @@ bool Available();
 // Whether a compositing manager runs on the screen: windows are then blended
 // by their alpha channel and a transparent pixel shows what lies below.
 bool CompositingManagerRunning();
+// Calls changed whenever a compositing manager starts or stops, for as long
+// as receiver lives.
+void WatchCompositing(QObject* receiver, std::function<void()> changed);
 
-// Rectangles in the window's own pixels (device-independent); they are
-// scaled to the display's pixels here. None is an empty region: the window
-// takes no click, or shows nothing.
+// Rectangles in the window's own pixels (device-independent), in bands top
+// to bottom with the rectangles of a band left to right, all of a band's
+// rectangles equally high, none overlapping: the order QRegion::setRects
+// takes. They are scaled to the display's pixels here. None is an empty
+// region: the window takes no click, or shows nothing.
 void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects);
 // The window shows all of its rectangle again.

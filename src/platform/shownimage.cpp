@@ -1,0 +1,265 @@
+#include "platform/shownimage.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// Changes are repainted in squares of this side: a line that moves repaints
+// a few of them, not its whole bounding box.
+constexpr int kTile = 32;
+// How many rows ahead the picture's pixels are fetched.
+constexpr int kFetchAhead = 4;
+
+using Run = ShownImage::Run;
+
+// The grey of a mask pixel: one byte, or the mean of a 32-bit colour's
+// channels. Only pure white reaches 255.
+struct GreyMask {
+  const uchar* line;
+  int operator()(int x) const { return line[x]; }
+  // The first pixel from x on that is (or is not) white. Eight pixels are
+  // read at a time and the one sought found by its bit position, as runs
+  // are short and a byte-by-byte search mispredicts at every end.
+  int SkipWhite(int x, int w) const {
+    for (; x + 8 <= w; x += 8) {
+      const std::uint64_t notWhite = ~Eight(x);
+      if (notWhite) return x + std::countr_zero(notWhite) / 8;
+    }
+    while (x < w && line[x] == 255) ++x;
+    return x;
+  }
+  int SkipNotWhite(int x, int w) const {
+    constexpr std::uint64_t kLow = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    for (; x + 8 <= w; x += 8) {
+      // A white byte is a zero byte of the complement; the lowest one found
+      // this way is exact.
+      const std::uint64_t v = ~Eight(x);
+      const std::uint64_t zeroBytes = (v - kLow) & ~v & kHigh;
+      if (zeroBytes) return x + std::countr_zero(zeroBytes) / 8;
+    }
+    while (x < w && line[x] != 255) ++x;
+    return x;
+  }
+  std::uint64_t Eight(int x) const {
+    std::uint64_t eight;
+    std::memcpy(&eight, line + x, sizeof eight);
+    return eight;
+  }
+};
+struct ColourMask {
+  const QRgb* line;
+  int operator()(int x) const { return (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3; }
+  int SkipWhite(int x, int w) const {
+    while (x < w && (line[x] & 0xFFFFFFu) == 0xFFFFFFu) ++x;
+    return x;
+  }
+  int SkipNotWhite(int x, int w) const {
+    while (x < w && (line[x] & 0xFFFFFFu) != 0xFFFFFFu) ++x;
+    return x;
+  }
+};
+
+// One row: where the mask is not white, the picture's colour with alpha =
+// 255 - the mask's grey, premultiplied. Appends the runs of those pixels,
+// writes their colours one after another to colours, and reports the span
+// of each run that differs from the last image's row in scratch, whose
+// pixels it takes out (sets to zero). Returns the number of colours.
+template <class Mask, class Changed>
+int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scratch, std::vector<Run>& runs,
+               QRgb* colours, Changed changed) {
+  QRgb* out = colours;
+  for (int left = mask.SkipWhite(0, w); left < w;) {
+    const int right = mask.SkipNotWhite(left, w);
+    // The guides of the rows below lie near this row's: their picture pixels,
+    // far apart in memory, are fetched while this run is composed.
+    __builtin_prefetch(ahead + left);
+    int first = -1;
+    int last = -1;
+    for (int x = left; x < right; ++x) {
+      const int g = mask(x);
+      const QRgb c = src[x];
+      const QRgb shown = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
+      *out++ = shown;
+      if (scratch[x] != shown) {
+        if (first < 0) first = x;
+        last = x;
+      }
+      scratch[x] = 0;
+    }
+    if (first >= 0) changed(first, last + 1);
+    runs.push_back({left, right});
+    left = mask.SkipWhite(right, w);
+  }
+  return static_cast<int>(out - colours);
+}
+
+}  // namespace
+
+void ShownImage::Rows::Clear() {
+  runs.clear();
+  runStart.assign(1, 0);
+  colours.clear();
+  colourStart.assign(1, 0);
+}
+
+void ShownImage::Rows::EndRow() {
+  runStart.push_back(runs.size());
+  colourStart.push_back(colours.size());
+}
+
+std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size) {
+  const bool resized = size != size_;
+  size_ = size;
+  const int width = size.width();
+  const int height = size.height();
+  const int w = std::min({width, picture.width(), mask.width()});
+  const int h = std::min({height, picture.height(), mask.height()});
+  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
+  tileColumns_ = (width + kTile - 1) / kTile;
+  changedTiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>((height + kTile - 1) / kTile),
+                       0);
+  if (resized) {
+    // After a resize the whole window is painted anew: nothing to compare.
+    rows_.Clear();
+    const std::size_t row = static_cast<std::size_t>(std::max(width, 0));
+    rowScratch_.assign(row, 0u);
+    rowColours_.assign(row, 0u);
+  }
+  std::swap(previous_, rows_);
+  rows_.Clear();
+
+  QRgb* scratch = rowScratch_.data();
+  for (int y = 0; y < height; ++y) {
+    auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
+    const bool compare = static_cast<std::size_t>(y) < previous_.Count();
+    if (compare) previous_.Scatter(y, scratch);
+    if (y < h) {
+      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
+      const int n = greyMask ? ComposeRow(src, ahead, GreyMask{mask.constScanLine(y)}, w, scratch, rows_.runs,
+                                          rowColours_.data(), changed)
+                             : ComposeRow(src, ahead, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))},
+                                          w, scratch, rows_.runs, rowColours_.data(), changed);
+      rows_.colours.insert(rows_.colours.end(), rowColours_.data(), rowColours_.data() + n);
+    }
+    // What showed before and shows no more.
+    if (compare) {
+      for (std::size_t k = previous_.runStart[y]; k < previous_.runStart[y + 1]; ++k) {
+        const Run run = previous_.runs[k];
+        int first = -1;
+        int last = -1;
+        for (int x = run.left; x < run.right; ++x) {
+          if (!scratch[x]) continue;
+          scratch[x] = 0;
+          if (first < 0) first = x;
+          last = x;
+        }
+        if (first >= 0) changed(first, last + 1);
+      }
+    }
+    rows_.EndRow();
+  }
+
+  BandedShape(shapeScratch_);
+  shapeChanged_ = resized || shapeScratch_ != shape_;
+  shape_.swap(shapeScratch_);
+  if (resized) return {QRect(QPoint(0, 0), size_)};
+  return ChangedRects();
+}
+
+// Puts a row's colours where they lie in the row.
+void ShownImage::Rows::Scatter(int y, QRgb* row) const {
+  const QRgb* colour = colours.data() + colourStart[y];
+  for (std::size_t k = runStart[y]; k < runStart[y + 1]; ++k) {
+    const Run run = runs[k];
+    std::copy(colour, colour + (run.right - run.left), row + run.left);
+    colour += run.right - run.left;
+  }
+}
+
+void ShownImage::Render(QImage& into, int left, int top) const {
+  into.fill(0u);
+  const int right = left + into.width();
+  const int rows = std::min(into.height(), static_cast<int>(rows_.Count()) - top);
+  for (int r = 0; r < rows; ++r) {
+    const int y = top + r;
+    auto* line = reinterpret_cast<QRgb*>(into.scanLine(r)) - left;
+    const QRgb* colour = rows_.colours.data() + rows_.colourStart[y];
+    for (std::size_t k = rows_.runStart[y]; k < rows_.runStart[y + 1]; ++k) {
+      const Run run = rows_.runs[k];
+      if (run.left >= right) break;
+      const int from = std::max(run.left, left);
+      const int to = std::min(run.right, right);
+      if (from < to) std::copy(colour + (from - run.left), colour + (to - run.left), line + from);
+      colour += run.right - run.left;
+    }
+  }
+}
+
+QImage ShownImage::Image() const {
+  if (size_.isEmpty()) return {};
+  QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+  if (!image.isNull()) Render(image, 0, 0);
+  return image;
+}
+
+// A strip of rows at a time, small enough to stay in the processor's cache
+// between being filled and being painted.
+void ShownImage::Paint(QPainter& painter, const QRect& rect) const {
+  constexpr int kStripRows = 64;
+  QImage strip(rect.width(), std::min(kStripRows, rect.height()), QImage::Format_ARGB32_Premultiplied);
+  if (strip.isNull()) return;
+  for (int top = rect.top(); top <= rect.bottom(); top += strip.height()) {
+    Render(strip, rect.left(), top);
+    painter.drawImage(QPoint(rect.left(), top), strip, QRect(0, 0, rect.width(), std::min(strip.height(), rect.bottom() + 1 - top)));
+  }
+}
+
+void ShownImage::MarkChanged(int y, int left, int right) {
+  std::uint8_t* row = changedTiles_.data() + static_cast<std::size_t>(y / kTile) * tileColumns_;
+  std::fill(row + left / kTile, row + (right - 1) / kTile + 1, std::uint8_t{1});
+}
+
+std::vector<QRect> ShownImage::ChangedRects() const {
+  std::vector<QRect> rects;
+  const QRect inside(QPoint(0, 0), size_);
+  for (std::size_t i = 0; i < changedTiles_.size();) {
+    if (!changedTiles_[i]) {
+      ++i;
+      continue;
+    }
+    const std::size_t row = i / tileColumns_;
+    const std::size_t rowEnd = (row + 1) * tileColumns_;
+    std::size_t j = i;
+    while (j < rowEnd && changedTiles_[j]) ++j;
+    const int left = static_cast<int>(i - row * tileColumns_) * kTile;
+    const int right = static_cast<int>(j - row * tileColumns_) * kTile;
+    rects.push_back(QRect(left, static_cast<int>(row) * kTile, right - left, kTile) & inside);
+    i = j;
+  }
+  return rects;
+}
+
+// Consecutive rows with the same runs share one band of rectangles, which is
+// what a grid's rows mostly are. Bands top to bottom and rectangles left to
+// right within each is the order the X server takes without sorting: for a
+// screen-sized overlay with every guide on, ten times faster than the fewer
+// rectangles of runs merged down the rows one by one.
+void ShownImage::BandedShape(std::vector<QRect>& rects) const {
+  rects.clear();
+  const int rows = static_cast<int>(rows_.Count());
+  const Run* runs = rows_.runs.data();
+  int bandTop = 0;
+  for (int y = 1; y <= rows; ++y) {
+    const Run* band = runs + rows_.runStart[bandTop];
+    const Run* bandEnd = runs + rows_.runStart[bandTop + 1];
+    if (y < rows && std::equal(band, bandEnd, runs + rows_.runStart[y], runs + rows_.runStart[y + 1])) continue;
+    for (const Run* run = band; run != bandEnd; ++run)
+      rects.emplace_back(run->left, bandTop, run->right - run->left, y - bandTop);
+    bandTop = y;
+  }
+}

@@ -1,0 +1,126 @@
+// The shown image: the picture through the mask, only the shown pixels kept;
+// its shape and the rectangles that changed since the last composition.
+
+#include "platform/shownimage.h"
+
+#include <QRegion>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+QRgb Expected(QRgb picture, int grey) {
+  if (grey == 255) return 0;
+  return qPremultiply(qRgba(qRed(picture), qGreen(picture), qBlue(picture), 255 - grey));
+}
+
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  QRegion region;
+  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
+}
+
+int Area(const std::vector<QRect>& rects) {
+  int area = 0;
+  for (const QRect& r : rects) area += r.width() * r.height();
+  return area;
+}
+
+// Random pictures and masks, mostly white, with runs starting and ending at
+// every offset within the eight pixels a grey mask is read by: each pixel,
+// each colour and the shape come out as one pixel at a time gives them.
+TEST(ShownImage, EveryPixelAndTheShapeAsThePictureThroughTheMaskGivesThem) {
+  std::mt19937 random(7);
+  for (const QImage::Format maskFormat : {QImage::Format_Grayscale8, QImage::Format_RGB32}) {
+    SCOPED_TRACE(maskFormat);
+    for (int round = 0; round < 20; ++round) {
+      const int w = 1 + static_cast<int>(random() % 45);
+      const int h = 1 + static_cast<int>(random() % 12);
+      QImage picture(w, h, QImage::Format_RGB32);
+      QImage mask(w, h, maskFormat);
+      std::vector<int> greys(static_cast<std::size_t>(w * h));
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int grey = random() % 3 ? 255 : static_cast<int>(random() % 2 ? 0 : random() % 255);
+          greys[static_cast<std::size_t>(y * w + x)] = grey;
+          picture.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+          mask.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+      ShownImage shown;
+      shown.Compose(picture, mask, QSize(w, h));
+      const QImage image = shown.Image();
+      const QRegion shape = RegionOf(shown.Shape());
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const int grey = greys[static_cast<std::size_t>(y * w + x)];
+          ASSERT_EQ(image.pixel(x, y), Expected(picture.pixel(x, y), grey)) << x << "," << y;
+          ASSERT_EQ(shape.contains(QPoint(x, y)), grey != 255) << x << "," << y;
+        }
+    }
+  }
+}
+
+struct Surfaces {
+  QImage picture{64, 64, QImage::Format_RGB32};
+  QImage mask{64, 64, QImage::Format_Grayscale8};
+  Surfaces() {
+    picture.fill(qRgb(200, 0, 0));
+    mask.fill(255);
+    // A grid's line down the whole height and a short diagonal.
+    for (int y = 0; y < 64; ++y) mask.scanLine(y)[10] = 0;
+    for (int i = 0; i < 20; ++i) mask.scanLine(30 + i)[20 + i] = 0;
+  }
+};
+
+TEST(ShownImage, RowsWithTheSameRunsShareOneBandOfTheShape) {
+  Surfaces s;
+  ShownImage shown;
+  shown.Compose(s.picture, s.mask, QSize(64, 64));
+  // Above and below the diagonal, the line is one rectangle; beside it, one
+  // band per row.
+  EXPECT_TRUE(std::count(shown.Shape().begin(), shown.Shape().end(), QRect(10, 0, 1, 30)));
+  EXPECT_TRUE(std::count(shown.Shape().begin(), shown.Shape().end(), QRect(10, 50, 1, 14)));
+  EXPECT_EQ(shown.Shape().size(), 2u + 2 * 20);
+}
+
+TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
+  Surfaces s;
+  ShownImage shown;
+  EXPECT_EQ(shown.Compose(s.picture, s.mask, QSize(64, 64)), std::vector<QRect>{QRect(0, 0, 64, 64)});
+  EXPECT_TRUE(shown.ShapeChanged());
+  EXPECT_TRUE(shown.Compose(s.picture, s.mask, QSize(64, 64)).empty());
+  EXPECT_FALSE(shown.ShapeChanged());
+
+  struct Change {
+    const char* what;
+    QPoint at;
+    std::function<void(Surfaces&)> apply;
+    bool shapeChanges;
+  };
+  const Change changes[] = {
+      {"a pixel appears", {50, 5}, [](Surfaces& t) { t.mask.scanLine(5)[50] = 0; }, true},
+      {"a pixel goes", {25, 35}, [](Surfaces& t) { t.mask.scanLine(35)[25] = 255; }, true},
+      {"a pixel turns grey", {10, 40}, [](Surfaces& t) { t.mask.scanLine(40)[10] = 128; }, false},
+      {"a pixel's colour", {10, 60}, [](Surfaces& t) { t.picture.setPixel(10, 60, qRgb(0, 0, 200)); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    Surfaces t;
+    ShownImage changed;
+    changed.Compose(t.picture, t.mask, QSize(64, 64));
+    c.apply(t);
+    const std::vector<QRect> rects = changed.Compose(t.picture, t.mask, QSize(64, 64));
+    EXPECT_TRUE(RegionOf(rects).contains(c.at));
+    EXPECT_LE(Area(rects), 32 * 32);
+    EXPECT_EQ(changed.ShapeChanged(), c.shapeChanges);
+    EXPECT_EQ(changed.Image().pixel(c.at), Expected(t.picture.pixel(c.at), qGray(t.mask.pixel(c.at))));
+  }
+
+  // A new size repaints everything, the part outside the surfaces transparent.
+  EXPECT_EQ(shown.Compose(s.picture, s.mask, QSize(70, 64)), std::vector<QRect>{QRect(0, 0, 70, 64)});
+  EXPECT_EQ(shown.Image().pixel(66, 3), 0u);
+}
+
+}  // namespace
