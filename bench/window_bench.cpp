@@ -100,12 +100,13 @@ class ShownOverlay {
 
   void StartTimer() { timer_.start(); }
 
-  // A plain picture over the whole window, every pixel changed; seconds.
+  // A plain picture over the overlay's whole size, every pixel changed;
+  // seconds. (The window may reach beyond the overlay, transparent there.)
   double FloorStep() {
     watch_.plain = &plains_[next_];
     next_ = 1 - next_;
     StartTimer();
-    overlay_->Widget()->update();
+    overlay_->Widget()->update(plains_[0].rect());
     const double seconds = WaitShown();
     watch_.plain = nullptr;
     return seconds;

@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,19 @@ namespace {
 int Side(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 1, kLargestSide)); }
 int Coordinate(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -4 * kLargestSide, 4 * kLargestSide));
+}
+
+// The window is larger than the overlay by a margin at its right and
+// bottom, transparent and letting clicks through, so that a drag resizes the
+// overlay without resizing the window at every step: a new window size makes
+// the X server, the compositing manager and Qt each make and fill new
+// screen-sized memory. The window is resized once the overlay outgrows it,
+// or takes less than half of it.
+int WindowSide(int overlay, int window, qreal pixelRatio) {
+  if (overlay <= window && window <= 2 * overlay + 64) return window;
+  // X addresses no more than 32767 pixels.
+  const int most = std::max(overlay, static_cast<int>(32767 / std::ceil(pixelRatio)));
+  return std::min(overlay + overlay / 4 + 16, most);
 }
 
 QRegion BandedRegion(const std::vector<QRect>& rects) {
@@ -82,7 +96,8 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     : widget_(new Window(*this)) {
   WinIsTopMost = windowsTopMost;
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, windowsNoActivate);
-  widget_->setGeometry(Coordinate(left), Coordinate(top), Side(width), Side(height));
+  widget_->move(Coordinate(left), Coordinate(top));
+  Resize(width, height);
   // Started or stopped, a compositing manager changes what the window needs
   // to show only its guides.
   windowshape::WatchCompositing(widget_, [this] {
@@ -94,7 +109,7 @@ OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 
 void OverlayMBS::Update() {
   if (!widget_ || !pict_ || !mask_) return;
-  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), widget_->size());
+  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
   SetShape();
   if (!changed.empty()) widget_->update(BandedRegion(changed));
 }
@@ -146,8 +161,8 @@ void OverlayMBS::SetAlpha(double alpha) {
 
 std::int64_t OverlayMBS::Left() const { return widget_ ? widget_->x() : 0; }
 std::int64_t OverlayMBS::Top() const { return widget_ ? widget_->y() : 0; }
-std::int64_t OverlayMBS::Width() const { return widget_ ? widget_->width() : 0; }
-std::int64_t OverlayMBS::Height() const { return widget_ ? widget_->height() : 0; }
+std::int64_t OverlayMBS::Width() const { return widget_ ? size_.width() : 0; }
+std::int64_t OverlayMBS::Height() const { return widget_ ? size_.height() : 0; }
 
 void OverlayMBS::SetLeft(std::int64_t left) { Move(left, Top()); }
 void OverlayMBS::SetTop(std::int64_t top) { Move(Left(), top); }
@@ -159,7 +174,12 @@ void OverlayMBS::Move(std::int64_t left, std::int64_t top) {
 }
 
 void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
-  if (widget_) widget_->resize(Side(width), Side(height));
+  if (!widget_) return;
+  size_ = QSize(Side(width), Side(height));
+  const qreal ratio = widget_->devicePixelRatioF();
+  const QSize window(WindowSide(size_.width(), widget_->width(), ratio),
+                     WindowSide(size_.height(), widget_->height(), ratio));
+  if (window != widget_->size()) widget_->resize(window);
 }
 
 void OverlayMBS::SetIgnoreMouseClicks(bool ignore) {

@@ -62,7 +62,8 @@ class OverlayMBS {
   void SetIgnoreMouseClicks(bool ignore);
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
 
-  // The window itself, for tests and for placing modal dialogs above it.
+  // The window itself, for tests and for placing modal dialogs above it. It
+  // may reach beyond the overlay's width and height, transparent there.
   QWidget* Widget() const { return widget_; }
   // What the window shows, premultiplied ARGB.
   QImage Shown() const { return shown_.Image(); }
@@ -88,6 +89,7 @@ class OverlayMBS {
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
+  QSize size_;  // the overlay's; its window may be larger (see WindowSide)
   ShownImage shown_;
   bool bounded_ = false;  // the window has a bounding shape
   double alpha_ = 1.0;

@@ -112,28 +112,28 @@ void ShownImage::Rows::EndRow() {
 }
 
 std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size) {
-  const bool resized = size != size_;
+  const QSize before = size_;
+  const bool firstImage = before.isEmpty();
   size_ = size;
   const int width = size.width();
   const int height = size.height();
   const int w = std::min({width, picture.width(), mask.width()});
   const int h = std::min({height, picture.height(), mask.height()});
   const bool greyMask = mask.format() == QImage::Format_Grayscale8;
-  tileColumns_ = (width + kTile - 1) / kTile;
-  changedTiles_.assign(static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>((height + kTile - 1) / kTile),
-                       0);
-  if (resized) {
-    // After a resize the whole window is painted anew: nothing to compare.
-    rows_.Clear();
-    const std::size_t row = static_cast<std::size_t>(std::max(width, 0));
-    rowScratch_.assign(row, 0u);
-    rowColours_.assign(row, 0u);
-  }
+  // A change may lie wherever the last image or this one reaches.
+  const QSize reach = size.expandedTo(before);
+  tileColumns_ = (reach.width() + kTile - 1) / kTile;
+  changedTiles_.assign(
+      static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>((reach.height() + kTile - 1) / kTile), 0);
+  if (rowScratch_.size() < static_cast<std::size_t>(reach.width()))
+    rowScratch_.resize(static_cast<std::size_t>(reach.width()), 0u);
+  if (rowColours_.size() < static_cast<std::size_t>(width)) rowColours_.resize(static_cast<std::size_t>(width));
   std::swap(previous_, rows_);
   rows_.Clear();
 
   QRgb* scratch = rowScratch_.data();
-  for (int y = 0; y < height; ++y) {
+  const int rows = std::max(height, static_cast<int>(previous_.Count()));
+  for (int y = 0; y < rows; ++y) {
     auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
     const bool compare = static_cast<std::size_t>(y) < previous_.Count();
     if (compare) previous_.Scatter(y, scratch);
@@ -161,14 +161,13 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
         if (first >= 0) changed(first, last + 1);
       }
     }
-    rows_.EndRow();
+    if (y < height) rows_.EndRow();
   }
 
   BandedShape(shapeScratch_);
-  shapeChanged_ = resized || shapeScratch_ != shape_;
+  shapeChanged_ = firstImage || shapeScratch_ != shape_;
   shape_.swap(shapeScratch_);
-  if (resized) return {QRect(QPoint(0, 0), size_)};
-  return ChangedRects();
+  return ChangedRects(reach);
 }
 
 // Puts a row's colours where they lie in the row.
@@ -224,9 +223,9 @@ void ShownImage::MarkChanged(int y, int left, int right) {
   std::fill(row + left / kTile, row + (right - 1) / kTile + 1, std::uint8_t{1});
 }
 
-std::vector<QRect> ShownImage::ChangedRects() const {
+std::vector<QRect> ShownImage::ChangedRects(QSize reach) const {
   std::vector<QRect> rects;
-  const QRect inside(QPoint(0, 0), size_);
+  const QRect inside(QPoint(0, 0), reach);
   for (std::size_t i = 0; i < changedTiles_.size();) {
     if (!changedTiles_[i]) {
       ++i;

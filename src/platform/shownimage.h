@@ -17,10 +17,10 @@ class QPainter;
 
 class ShownImage {
  public:
-  // Composes picture through mask at the given size (the window's) and
-  // returns the rectangles that changed: the whole image when the size
-  // changed, else tiles merged along their rows, in the order
-  // QRegion::setRects takes.
+  // Composes picture through mask at the given size and returns the
+  // rectangles where it differs from the last image (of its size or
+  // another): tiles merged along their rows, in the order QRegion::setRects
+  // takes.
   std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size);
 
   QSize Size() const { return size_; }
@@ -34,7 +34,7 @@ class ShownImage {
   // rectangles in bands (see BandedShape), the order QRegion::setRects and
   // the X server take as they are.
   const std::vector<QRect>& Shape() const { return shape_; }
-  // Whether the last composition changed the shape or the size.
+  // Whether the last composition changed the shape (or was the first).
   bool ShapeChanged() const { return shapeChanged_; }
 
   // Pixels left to right, the right one past the last.
@@ -62,7 +62,7 @@ class ShownImage {
   // Fills into with this image's pixels from (left, top) on.
   void Render(QImage& into, int left, int top) const;
   void MarkChanged(int y, int left, int right);
-  std::vector<QRect> ChangedRects() const;
+  std::vector<QRect> ChangedRects(QSize reach) const;
   void BandedShape(std::vector<QRect>& rects) const;
 
   QSize size_;

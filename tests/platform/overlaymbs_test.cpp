@@ -84,6 +84,21 @@ TEST_F(OverlayWindow, GeometryStaysWithinOneAnd16384) {
   EXPECT_EQ(overlay.Height(), 200);
 }
 
+TEST_F(OverlayWindow, ResizeStepsKeepTheWindowUntilTheOverlayOutgrowsItOrTakesLessThanHalf) {
+  const QSize window = overlay.Widget()->size();
+  EXPECT_GE(window.width(), 40);
+  EXPECT_GE(window.height(), 30);
+  for (const QSize step : {QSize(41, 29), QSize(39, 31), QSize(40, 30)}) {
+    overlay.Resize(step.width(), step.height());
+    EXPECT_EQ(QSize(overlay.Width(), overlay.Height()), step);
+    EXPECT_EQ(overlay.Widget()->size(), window);
+  }
+  overlay.Resize(1000, 30);
+  EXPECT_GE(overlay.Widget()->width(), 1000);
+  overlay.Resize(40, 30);
+  EXPECT_LE(overlay.Widget()->width(), 2 * 40 + 64);
+}
+
 }  // namespace
 
 namespace {

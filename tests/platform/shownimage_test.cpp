@@ -88,7 +88,9 @@ TEST(ShownImage, RowsWithTheSameRunsShareOneBandOfTheShape) {
 TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
   Surfaces s;
   ShownImage shown;
-  EXPECT_EQ(shown.Compose(s.picture, s.mask, QSize(64, 64)), std::vector<QRect>{QRect(0, 0, 64, 64)});
+  const QRegion first = RegionOf(shown.Compose(s.picture, s.mask, QSize(64, 64)));
+  EXPECT_TRUE(first.contains(QPoint(10, 0)));
+  EXPECT_TRUE(first.contains(QPoint(39, 49)));
   EXPECT_TRUE(shown.ShapeChanged());
   EXPECT_TRUE(shown.Compose(s.picture, s.mask, QSize(64, 64)).empty());
   EXPECT_FALSE(shown.ShapeChanged());
@@ -118,9 +120,14 @@ TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
     EXPECT_EQ(changed.Image().pixel(c.at), Expected(t.picture.pixel(c.at), qGray(t.mask.pixel(c.at))));
   }
 
-  // A new size repaints everything, the part outside the surfaces transparent.
-  EXPECT_EQ(shown.Compose(s.picture, s.mask, QSize(70, 64)), std::vector<QRect>{QRect(0, 0, 70, 64)});
-  EXPECT_EQ(shown.Image().pixel(66, 3), 0u);
+  // Narrower, the part of the diagonal beyond the new width is to be
+  // repainted (transparent); wider again, it comes back.
+  const std::vector<QRect> narrower = shown.Compose(s.picture, s.mask, QSize(30, 64));
+  EXPECT_TRUE(RegionOf(narrower).contains(QPoint(35, 45)));
+  EXPECT_FALSE(RegionOf(narrower).intersects(QRect(0, 0, 64, 30)));
+  EXPECT_EQ(shown.Image().size(), QSize(30, 64));
+  EXPECT_TRUE(RegionOf(shown.Compose(s.picture, s.mask, QSize(64, 64))).contains(QPoint(35, 45)));
+  EXPECT_EQ(qAlpha(shown.Image().pixel(35, 45)), 255);
 }
 
 }  // namespace
