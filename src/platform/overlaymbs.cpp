@@ -96,7 +96,7 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     : widget_(new Window(*this)) {
   WinIsTopMost = windowsTopMost;
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, windowsNoActivate);
-  widget_->move(Coordinate(left), Coordinate(top));
+  widget_->setGeometry(Coordinate(left), Coordinate(top), 1, 1);
   Resize(width, height);
   // Started or stopped, a compositing manager changes what the window needs
   // to show only its guides.
