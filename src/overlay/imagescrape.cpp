@@ -37,6 +37,9 @@ void MyOverlay::ImageScrape1() {
 QImage MyOverlay::ImageCapture(const QString& outcome) {
   ImageScrape();
   RedrawGrid();
+  // The screen shows the overlay as it stands, not as it stood when the
+  // event loop last turned.
+  UpdateNow();
   // A screen scaling of 0 or less leaves a rectangle of no size: no picture.
   const QImage picture = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);
   if (picture.isNull()) {

@@ -3,6 +3,7 @@
 #include "platform/largestside.h"
 #include "platform/windowshape.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -107,8 +108,26 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
 
 OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 
+// A burst of events (wheel notches, drag steps) each redraws the surfaces,
+// but the window is brought up to date once, when the event loop next turns.
 void OverlayMBS::Update() {
-  if (!widget_ || !pict_ || !mask_) return;
+  if (!widget_ || updatePending_) return;
+  updatePending_ = true;
+  QMetaObject::invokeMethod(widget_, [this] { ShowUpdate(); }, Qt::QueuedConnection);
+}
+
+void OverlayMBS::UpdateNow() {
+  ShowUpdate();
+  if (!widget_) return;
+  // Qt paints what is due on this request, and sends it to the screen.
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(widget_, &paintNow);
+}
+
+void OverlayMBS::ShowUpdate() {
+  if (!updatePending_ || !widget_) return;
+  updatePending_ = false;
+  if (!pict_ || !mask_) return;
   const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
   SetShape();
   if (!changed.empty()) widget_->update(BandedRegion(changed));
@@ -180,6 +199,8 @@ void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
   const QSize window(WindowSide(size_.width(), widget_->width(), ratio),
                      WindowSide(size_.height(), widget_->height(), ratio));
   if (window != widget_->size()) widget_->resize(window);
+  // Whatever showed beyond a smaller size goes.
+  Update();
 }
 
 void OverlayMBS::SetIgnoreMouseClicks(bool ignore) {

@@ -31,8 +31,13 @@ class OverlayMBS {
   PicturePtr Mask() const { return mask_; }
   void SetMask(PicturePtr mask) { mask_ = std::move(mask); }
 
-  // Shows the current picture through the current mask.
+  // Shows the current picture through the current mask: the window is
+  // brought up to date when the event loop next turns, once for however many
+  // updates came before (the surfaces are read then).
   void Update();
+  // Brings the window up to date at once, painted and sent to the screen
+  // before this returns: for a capture of the screen that follows.
+  void UpdateNow();
   // The same, and makes the window visible.
   void UpdateShow();
   void Show();
@@ -81,6 +86,8 @@ class OverlayMBS {
 
   // Whether clicks pass through the whole window, as when it is invisible.
   bool PassesClicks() const;
+  // What Update asked for: composes the surfaces and shows what changed.
+  void ShowUpdate();
   // Where the window shows and takes clicks, after a composition.
   void SetShape();
   // Where the window takes clicks: where it shows, or nowhere.
@@ -92,6 +99,7 @@ class OverlayMBS {
   QSize size_;  // the overlay's; its window may be larger (see WindowSide)
   ShownImage shown_;
   bool bounded_ = false;  // the window has a bounding shape
+  bool updatePending_ = false;
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

@@ -24,6 +24,7 @@ struct OverlayWindow : ::testing::Test {
     overlay.SetPict(pict);
     overlay.SetMask(mask);
     overlay.Update();
+    overlay.UpdateNow();
   }
 };
 
@@ -112,6 +113,7 @@ void ShowMaskDots(OverlayMBS& overlay, std::initializer_list<QPoint> dots) {
   overlay.SetPict(pict);
   overlay.SetMask(mask);
   overlay.Update();
+  overlay.UpdateNow();
 }
 
 TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndResizes) {
