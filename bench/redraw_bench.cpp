@@ -1,5 +1,7 @@
-// How a full redraw of a screen-sized overlay compares with painting one
-// surface once: the fill is the floor, the rest should stay a small multiple.
+// How a full redraw of a screen-sized overlay, and the composition of what its
+// window shows, compare with painting one surface once: the fill is the
+// floor, the rest should stay a small multiple. Offscreen, without the way to
+// the screen (that is window_bench.cpp).
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -24,14 +26,20 @@ void BM_SurfaceFill(benchmark::State& state) {
 
 void BM_RedrawFactory(benchmark::State& state) {
   auto overlay = FactoryOverlay(state.range(0), state.range(1));
-  for (auto _ : state) overlay->Redraw();
+  for (auto _ : state) {
+    overlay->Redraw();
+    overlay->UpdateNow();
+  }
   ControlModule::o = nullptr;
 }
 
 void BM_RedrawAll(benchmark::State& state) {
   auto overlay = FactoryOverlay(state.range(0), state.range(1));
   EveryGuideOn();
-  for (auto _ : state) overlay->Redraw();
+  for (auto _ : state) {
+    overlay->Redraw();
+    overlay->UpdateNow();
+  }
   ControlModule::o = nullptr;
 }
 
@@ -40,6 +48,7 @@ void BM_ResizeStep(benchmark::State& state) {
   int step = 1;
   for (auto _ : state) {
     overlay->ResizeGrid(step, step);
+    overlay->UpdateNow();
     step = -step;
   }
   ControlModule::o = nullptr;

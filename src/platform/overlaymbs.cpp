@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
@@ -27,12 +28,15 @@ int Coordinate(std::int64_t v) {
 // overlay without resizing the window at every step: a new window size makes
 // the X server, the compositing manager and Qt each make and fill new
 // screen-sized memory. The window is resized once the overlay outgrows it,
-// or takes less than half of it.
-int WindowSide(int overlay, int window, qreal pixelRatio) {
+// or takes less than half of it. A new size never takes the margin past the
+// screen's edge (room, from the window's left or top edge): a window manager
+// moves a window resized past it back onto the screen, and the overlay with
+// it.
+int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
   if (overlay <= window && window <= 2 * overlay + 64) return window;
   // X addresses no more than 32767 pixels.
-  const int most = std::max(overlay, static_cast<int>(32767 / std::ceil(pixelRatio)));
-  return std::min(overlay + overlay / 4 + 16, most);
+  const int most = static_cast<int>(32767 / std::ceil(pixelRatio));
+  return std::max(overlay, std::min({overlay + overlay / 4 + 16, room, most}));
 }
 
 QRegion BandedRegion(const std::vector<QRect>& rects) {
@@ -59,9 +63,12 @@ class OverlayMBS::Window : public QWidget {
 
  protected:
   // Only what changed is painted; the rest of the window keeps its pixels.
+  // On a scaled display each of the overlay's pixels becomes a block of
+  // device pixels, never smoothed into its neighbours.
   void paintEvent(QPaintEvent* e) override {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : e->region()) owner_.shown_.Paint(painter, r);
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -196,8 +203,9 @@ void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
   if (!widget_) return;
   size_ = QSize(Side(width), Side(height));
   const qreal ratio = widget_->devicePixelRatioF();
-  const QSize window(WindowSide(size_.width(), widget_->width(), ratio),
-                     WindowSide(size_.height(), widget_->height(), ratio));
+  const QRect screen = widget_->screen() ? widget_->screen()->geometry() : QRect(widget_->pos(), size_);
+  const QSize window(WindowSide(size_.width(), widget_->width(), screen.right() + 1 - widget_->x(), ratio),
+                     WindowSide(size_.height(), widget_->height(), screen.bottom() + 1 - widget_->y(), ratio));
   if (window != widget_->size()) widget_->resize(window);
   // Whatever showed beyond a smaller size goes.
   Update();

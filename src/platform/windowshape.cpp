@@ -36,23 +36,30 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-// An edge in the display's pixels, within what X can address.
-std::int16_t NativeEdge(int v, qreal ratio) {
-  return static_cast<std::int16_t>(std::clamp<long>(std::lround(v * ratio), -32768, 32767));
-}
+// An edge in the display's pixels, within what X can address. Most displays
+// scale by a whole number, which needs no rounding.
+struct NativeEdges {
+  qreal ratio;
+  bool whole = ratio == std::floor(ratio);
+  std::int16_t operator()(int v) const {
+    const long scaled = whole ? v * static_cast<long>(ratio) : std::lround(v * ratio);
+    return static_cast<std::int16_t>(std::clamp<long>(scaled, -32768, 32767));
+  }
+};
 
 void SetShape(xcb_shape_kind_t kind, QWidget& window, const std::vector<QRect>& rects) {
   xcb_connection_t* c = Connection();
   if (!c) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const qreal ratio = window.devicePixelRatioF();
-  std::vector<xcb_rectangle_t> native;
-  native.reserve(rects.size());
+  const NativeEdges edge{window.devicePixelRatioF()};
+  // Kept between calls: a screen-sized overlay's shape is hundreds of kilobytes.
+  static std::vector<xcb_rectangle_t> native;
+  native.clear();
   for (const QRect& r : rects) {
-    const std::int16_t left = NativeEdge(r.left(), ratio);
-    const std::int16_t top = NativeEdge(r.top(), ratio);
-    const std::int16_t right = NativeEdge(r.left() + r.width(), ratio);
-    const std::int16_t bottom = NativeEdge(r.top() + r.height(), ratio);
+    const std::int16_t left = edge(r.left());
+    const std::int16_t top = edge(r.top());
+    const std::int16_t right = edge(r.left() + r.width());
+    const std::int16_t bottom = edge(r.top() + r.height());
     if (right > left && bottom > top)
       native.push_back({left, top, static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)});
   }
