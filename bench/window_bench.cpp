@@ -1,21 +1,24 @@
 // The whole way to the screen: the guide overlay's window shown on a real X
 // server, which scripts/bench-window starts with a compositing manager and a
 // screen of the size measured. Each step is timed until the X server has
-// finished with it.
+// finished with it; then, untimed, the compositing manager is let finish its
+// answer to it, so that no step pays for the one before.
 //
-// BM_WindowFloor shows a plain ARGB picture over the whole window: the cost of
-// getting pixels on the screen at all. The other two run a floor step before
-// each of their own steps, so that both see the same moment of a busy
-// machine, and report their time as a multiple of the floor (x_floor).
+// BM_WindowFloor shows a plain ARGB picture over the overlay's whole size:
+// the cost of getting pixels on the screen at all. The other two run a floor
+// step before each of their own steps, so that both see the same moment of a
+// busy machine, and report their time as a multiple of the floor (x_floor).
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 #include <array>
+#include <chrono>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <xcb/xcb.h>
 
 #include "benchoverlay.h"
@@ -30,10 +33,24 @@ xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-// Returns once the X server has handled every request sent so far.
-void WaitForXServer() {
+// Returns once the X server has handled every request sent so far; the
+// seconds it took.
+double WaitForXServer() {
+  QElapsedTimer timer;
+  timer.start();
   xcb_connection_t* c = XConnection();
   std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+// Waits, untimed, until the X server has nothing left to do: the compositing
+// manager answers a shown step with work of its own, a moment later. Two
+// round trips in a row that come back at once say the server is idle.
+void Settle() {
+  for (int quick = 0; quick < 2;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    quick = WaitForXServer() < 200e-6 ? quick + 1 : 0;
+  }
 }
 
 // Counts the window's paints; while a plain picture is set, paints that over
@@ -109,6 +126,7 @@ class ShownOverlay {
     overlay_->Widget()->update(plains_[0].rect());
     const double seconds = WaitShown();
     watch_.plain = nullptr;
+    Settle();
     return seconds;
   }
 
@@ -143,6 +161,7 @@ void AgainstTheFloor(benchmark::State& state, ShownOverlay& shown, Step step) {
     shown.StartTimer();
     step();
     const double seconds = shown.WaitShown();
+    Settle();
     steps += seconds;
     state.SetIterationTime(seconds);
   }

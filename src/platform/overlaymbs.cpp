@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QWindow>
@@ -63,14 +64,27 @@ class OverlayMBS::Window : public QWidget {
 
  protected:
   // Only what changed is painted; the rest of the window keeps its pixels.
-  // On a scaled display each of the overlay's pixels becomes a block of
-  // device pixels, never smoothed into its neighbours.
   void paintEvent(QPaintEvent* e) override {
     QPainter painter(this);
+    // A translucent window's backing store is cleared to transparent where
+    // it is painted, and is the window's pixels one for one unless the
+    // display is scaled: then only the shown pixels need writing, with no
+    // image made and copied.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image && painter.deviceTransform().isIdentity()) {
+      auto* image = static_cast<QImage*>(device);
+      if (image->format() == QImage::Format_ARGB32_Premultiplied) {
+        for (const QRect& r : e->region()) owner_.shown_.PutShown(*image, r);
+        return;
+      }
+    }
+    // On a scaled display each of the overlay's pixels becomes a block of
+    // device pixels, never smoothed into its neighbours.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (const QRect& r : e->region()) owner_.shown_.Paint(painter, r);
   }
+
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     owner_.Event_MouseDown(p.x(), p.y(), e->modifiers().toInt());
@@ -157,7 +171,13 @@ void OverlayMBS::SetShape() {
   if (bounded && (changed || !bounded_)) windowshape::SetBoundingShape(*widget_, shown_.Shape());
   if (!bounded && bounded_) windowshape::ClearBoundingShape(*widget_);
   bounded_ = bounded;
-  if (changed) SetClickRegion();
+  if (!changed) return;
+  // The input region follows the shape by what it gained and lost, unless
+  // that is more than the shape itself (a resize step moves every guide).
+  if (inputIsShape_ && !shown_.ShapeChangedAllOver())
+    windowshape::ChangeInputRegion(*widget_, shown_.ShapeGained(), shown_.ShapeLost());
+  else
+    SetClickRegion();
 }
 
 void OverlayMBS::UpdateShow() {
@@ -222,7 +242,8 @@ bool OverlayMBS::PassesClicks() const { return ignoreMouseClicks_ || alpha_ == 0
 
 void OverlayMBS::SetClickRegion() {
   if (windowshape::Available()) {
-    windowshape::SetInputRegion(*widget_, PassesClicks() ? std::vector<QRect>{} : shown_.Shape());
+    inputIsShape_ = !PassesClicks() && !shown_.Size().isEmpty();
+    windowshape::SetInputRegion(*widget_, inputIsShape_ ? shown_.Shape() : std::vector<QRect>{});
     return;
   }
   // Through the native window, so the overlay is not re-created (and hidden)

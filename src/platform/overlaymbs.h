@@ -100,6 +100,7 @@ class OverlayMBS {
   ShownImage shown_;
   bool bounded_ = false;  // the window has a bounding shape
   bool updatePending_ = false;
+  bool inputIsShape_ = false;  // the X input region is the shape last composed
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

@@ -97,17 +97,49 @@ int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scrat
   return static_cast<int>(out - colours);
 }
 
+// The parts of runs that the other runs (of the same row) leave uncovered,
+// each handed to f as left and right.
+template <class F>
+void Uncovered(const Run* runs, const Run* runsEnd, const Run* other, const Run* otherEnd, F f) {
+  for (; runs != runsEnd; ++runs) {
+    int x = runs->left;
+    while (x < runs->right) {
+      while (other != otherEnd && other->right <= x) ++other;
+      if (other == otherEnd || other->left >= runs->right) {
+        f(x, runs->right);
+        break;
+      }
+      if (other->left > x) f(x, other->left);
+      x = other->right;
+    }
+  }
+}
+
+// Copies a few pixels: runs are mostly one to three pixels long, too short
+// to be worth a call to memmove each.
+void CopyPixels(const QRgb* from, int n, QRgb* to) {
+  if (n > 8) {
+    std::copy(from, from + n, to);
+    return;
+  }
+  for (int i = 0; i < n; ++i) to[i] = from[i];
+}
+
 }  // namespace
 
-void ShownImage::Rows::Clear() {
+void ShownImage::Spans::Clear() {
   runs.clear();
   runStart.assign(1, 0);
+}
+
+void ShownImage::Rows::Clear() {
+  Spans::Clear();
   colours.clear();
   colourStart.assign(1, 0);
 }
 
 void ShownImage::Rows::EndRow() {
-  runStart.push_back(runs.size());
+  Spans::EndRow();
   colourStart.push_back(colours.size());
 }
 
@@ -130,6 +162,8 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   if (rowColours_.size() < static_cast<std::size_t>(width)) rowColours_.resize(static_cast<std::size_t>(width));
   std::swap(previous_, rows_);
   rows_.Clear();
+  gained_.Clear();
+  lost_.Clear();
 
   QRgb* scratch = rowScratch_.data();
   const int rows = std::max(height, static_cast<int>(previous_.Count()));
@@ -146,27 +180,26 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
                                           w, scratch, rows_.runs, rowColours_.data(), changed);
       rows_.colours.insert(rows_.colours.end(), rowColours_.data(), rowColours_.data() + n);
     }
-    // What showed before and shows no more.
-    if (compare) {
-      for (std::size_t k = previous_.runStart[y]; k < previous_.runStart[y + 1]; ++k) {
-        const Run run = previous_.runs[k];
-        int first = -1;
-        int last = -1;
-        for (int x = run.left; x < run.right; ++x) {
-          if (!scratch[x]) continue;
-          scratch[x] = 0;
-          if (first < 0) first = x;
-          last = x;
-        }
-        if (first >= 0) changed(first, last + 1);
-      }
-    }
+    // The shape gained what the row's runs cover anew, and lost what showed
+    // before and shows no more; those pixels are taken out of scratch too
+    // (the covered ones were as the row was composed).
+    const Run* now = rows_.runs.data() + rows_.runStart.back();
+    const Run* nowEnd = rows_.runs.data() + rows_.runs.size();
+    const Run* before = compare ? previous_.Begin(y) : nullptr;
+    const Run* beforeEnd = compare ? previous_.End(y) : nullptr;
+    Uncovered(now, nowEnd, before, beforeEnd, [this](int left, int right) { gained_.runs.push_back({left, right}); });
+    Uncovered(before, beforeEnd, now, nowEnd, [&](int left, int right) {
+      std::fill(scratch + left, scratch + right, 0u);
+      changed(left, right);
+      lost_.runs.push_back({left, right});
+    });
+    gained_.EndRow();
+    lost_.EndRow();
     if (y < height) rows_.EndRow();
   }
 
-  BandedShape(shapeScratch_);
-  shapeChanged_ = firstImage || shapeScratch_ != shape_;
-  shape_.swap(shapeScratch_);
+  shapeChanged_ = firstImage || !gained_.runs.empty() || !lost_.runs.empty();
+  if (shapeChanged_) shapeMade_ = false;
   return ChangedRects(reach);
 }
 
@@ -175,25 +208,28 @@ void ShownImage::Rows::Scatter(int y, QRgb* row) const {
   const QRgb* colour = colours.data() + colourStart[y];
   for (std::size_t k = runStart[y]; k < runStart[y + 1]; ++k) {
     const Run run = runs[k];
-    std::copy(colour, colour + (run.right - run.left), row + run.left);
+    CopyPixels(colour, run.right - run.left, row + run.left);
     colour += run.right - run.left;
   }
 }
 
 void ShownImage::Render(QImage& into, int left, int top) const {
   into.fill(0u);
-  const int right = left + into.width();
-  const int rows = std::min(into.height(), static_cast<int>(rows_.Count()) - top);
-  for (int r = 0; r < rows; ++r) {
-    const int y = top + r;
-    auto* line = reinterpret_cast<QRgb*>(into.scanLine(r)) - left;
+  PutShown(into, QRect(left, top, into.width(), into.height()), QPoint(left, top));
+}
+
+void ShownImage::PutShown(QImage& into, const QRect& area, QPoint origin) const {
+  const int right = area.left() + area.width();
+  const int bottom = std::min(area.top() + area.height(), static_cast<int>(rows_.Count()));
+  for (int y = std::max(area.top(), 0); y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(into.scanLine(y - origin.y())) - origin.x();
     const QRgb* colour = rows_.colours.data() + rows_.colourStart[y];
     for (std::size_t k = rows_.runStart[y]; k < rows_.runStart[y + 1]; ++k) {
       const Run run = rows_.runs[k];
       if (run.left >= right) break;
-      const int from = std::max(run.left, left);
+      const int from = std::max(run.left, area.left());
       const int to = std::min(run.right, right);
-      if (from < to) std::copy(colour + (from - run.left), colour + (to - run.left), line + from);
+      if (from < to) CopyPixels(colour + (from - run.left), to - from, line + from);
       colour += run.right - run.left;
     }
   }
@@ -223,23 +259,34 @@ void ShownImage::MarkChanged(int y, int left, int right) {
   std::fill(row + left / kTile, row + (right - 1) / kTile + 1, std::uint8_t{1});
 }
 
+// Every rectangle repainted costs a request to the X server and a report to
+// the compositing manager: changed tiles a little apart share one, and when
+// most of the image changed (a resize step moves every guide) it is
+// repainted whole.
 std::vector<QRect> ShownImage::ChangedRects(QSize reach) const {
+  constexpr std::size_t kGap = 2;  // unchanged tiles a rectangle may span
   std::vector<QRect> rects;
   const QRect inside(QPoint(0, 0), reach);
-  for (std::size_t i = 0; i < changedTiles_.size();) {
-    if (!changedTiles_[i]) {
-      ++i;
-      continue;
+  std::int64_t area = 0;
+  const auto columns = static_cast<std::size_t>(tileColumns_);
+  for (std::size_t row = 0; row * columns < changedTiles_.size(); ++row) {
+    const std::uint8_t* tiles = changedTiles_.data() + row * columns;
+    for (std::size_t i = 0; i < columns;) {
+      if (!tiles[i]) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      for (std::size_t j = end; j < columns && j <= end + kGap; ++j)
+        if (tiles[j]) end = j + 1;
+      const QRect r = QRect(static_cast<int>(i) * kTile, static_cast<int>(row) * kTile,
+                            static_cast<int>(end - i) * kTile, kTile) & inside;
+      rects.push_back(r);
+      area += std::int64_t{r.width()} * r.height();
+      i = end;
     }
-    const std::size_t row = i / tileColumns_;
-    const std::size_t rowEnd = (row + 1) * tileColumns_;
-    std::size_t j = i;
-    while (j < rowEnd && changedTiles_[j]) ++j;
-    const int left = static_cast<int>(i - row * tileColumns_) * kTile;
-    const int right = static_cast<int>(j - row * tileColumns_) * kTile;
-    rects.push_back(QRect(left, static_cast<int>(row) * kTile, right - left, kTile) & inside);
-    i = j;
   }
+  if (2 * area > std::int64_t{reach.width()} * reach.height()) return {inside};
   return rects;
 }
 
@@ -248,17 +295,30 @@ std::vector<QRect> ShownImage::ChangedRects(QSize reach) const {
 // right within each is the order the X server takes without sorting: for a
 // screen-sized overlay with every guide on, ten times faster than the fewer
 // rectangles of runs merged down the rows one by one.
-void ShownImage::BandedShape(std::vector<QRect>& rects) const {
+std::vector<QRect> ShownImage::Bands(const Spans& spans) {
+  std::vector<QRect> rects;
+  Bands(spans, rects);
+  return rects;
+}
+
+void ShownImage::Bands(const Spans& spans, std::vector<QRect>& rects) {
   rects.clear();
-  const int rows = static_cast<int>(rows_.Count());
-  const Run* runs = rows_.runs.data();
+  const int rows = static_cast<int>(spans.Count());
   int bandTop = 0;
   for (int y = 1; y <= rows; ++y) {
-    const Run* band = runs + rows_.runStart[bandTop];
-    const Run* bandEnd = runs + rows_.runStart[bandTop + 1];
-    if (y < rows && std::equal(band, bandEnd, runs + rows_.runStart[y], runs + rows_.runStart[y + 1])) continue;
+    const Run* band = spans.Begin(bandTop);
+    const Run* bandEnd = spans.End(bandTop);
+    if (y < rows && std::equal(band, bandEnd, spans.Begin(y), spans.End(y))) continue;
     for (const Run* run = band; run != bandEnd; ++run)
       rects.emplace_back(run->left, bandTop, run->right - run->left, y - bandTop);
     bandTop = y;
   }
+}
+
+const std::vector<QRect>& ShownImage::Shape() const {
+  // Made in the same memory each time: a screen's shape is hundreds of
+  // kilobytes.
+  if (!shapeMade_) Bands(rows_, shape_);
+  shapeMade_ = true;
+  return shape_;
 }

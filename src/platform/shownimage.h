@@ -29,13 +29,21 @@ class ShownImage {
   // Paints the image's pixels inside rect, transparent where nothing shows,
   // replacing what the painter's device held there.
   void Paint(QPainter& painter, const QRect& rect) const;
+  // Writes the shown pixels inside rect into an image of the same pixels
+  // that is transparent there already, leaving the others as they are.
+  void PutShown(QImage& cleared, const QRect& rect) const { PutShown(cleared, rect, QPoint(0, 0)); }
 
   // Where the image shows: every pixel whose mask is not white, as
-  // rectangles in bands (see BandedShape), the order QRegion::setRects and
-  // the X server take as they are.
-  const std::vector<QRect>& Shape() const { return shape_; }
+  // rectangles in bands (see Bands), the order QRegion::setRects and the X
+  // server take as they are. Made on request.
+  const std::vector<QRect>& Shape() const;
   // Whether the last composition changed the shape (or was the first).
   bool ShapeChanged() const { return shapeChanged_; }
+  // Whether it changed in more places than it has: sent whole, it is less.
+  bool ShapeChangedAllOver() const { return gained_.runs.size() + lost_.runs.size() > rows_.runs.size(); }
+  // How it changed: the pixels the shape gained and those it lost, in bands.
+  std::vector<QRect> ShapeGained() const { return Bands(gained_); }
+  std::vector<QRect> ShapeLost() const { return Bands(lost_); }
 
   // Pixels left to right, the right one past the last.
   struct Run {
@@ -45,15 +53,22 @@ class ShownImage {
   };
 
  private:
-  // The shown pixels of an image, row by row: row y's runs are
-  // runs[runStart[y]] up to runs[runStart[y + 1]], left to right; their
-  // colours follow one another in colours from colourStart[y] on.
-  struct Rows {
+  // Runs of pixels row by row: row y's are runs[runStart[y]] up to
+  // runs[runStart[y + 1]], left to right.
+  struct Spans {
     std::vector<Run> runs;
     std::vector<std::size_t> runStart{0};
+    std::size_t Count() const { return runStart.size() - 1; }
+    const Run* Begin(int y) const { return runs.data() + runStart[y]; }
+    const Run* End(int y) const { return runs.data() + runStart[y + 1]; }
+    void Clear();
+    void EndRow() { runStart.push_back(runs.size()); }
+  };
+  // The shown pixels of an image: their runs, and their colours one after
+  // another in colours, row y's from colourStart[y] on.
+  struct Rows : Spans {
     std::vector<QRgb> colours;
     std::vector<std::size_t> colourStart{0};
-    std::size_t Count() const { return runStart.size() - 1; }
     void Clear();
     void EndRow();
     void Scatter(int y, QRgb* row) const;
@@ -61,9 +76,12 @@ class ShownImage {
 
   // Fills into with this image's pixels from (left, top) on.
   void Render(QImage& into, int left, int top) const;
+  // The shown pixels inside area into an image whose (0, 0) is origin here.
+  void PutShown(QImage& into, const QRect& area, QPoint origin) const;
   void MarkChanged(int y, int left, int right);
   std::vector<QRect> ChangedRects(QSize reach) const;
-  void BandedShape(std::vector<QRect>& rects) const;
+  static std::vector<QRect> Bands(const Spans& spans);
+  static void Bands(const Spans& spans, std::vector<QRect>& rects);
 
   QSize size_;
   Rows rows_;      // the image now
@@ -73,7 +91,9 @@ class ShownImage {
   std::vector<QRgb> rowColours_;
   std::vector<std::uint8_t> changedTiles_;
   int tileColumns_ = 0;
-  std::vector<QRect> shape_;
-  std::vector<QRect> shapeScratch_;
+  Spans gained_;  // what the last composition added to the shape
+  Spans lost_;    // and what it took away
   bool shapeChanged_ = false;
+  mutable std::vector<QRect> shape_;
+  mutable bool shapeMade_ = false;
 };

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <sys/mman.h>
 #include <utility>
 
 namespace {
 
 // Smaller surfaces (icons, a small overlay) come and go cheaply.
 constexpr std::size_t kPooledBytes = std::size_t{1} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 struct Block {
   void* memory;
@@ -30,10 +32,19 @@ class Pool {
     return nullptr;
   }
 
+  // Room for a drag to grow the overlay a while. The memory is asked for in
+  // huge pages where the system has them: the guides are drawn and read a
+  // few pixels on every row, a page apart each, and with small pages the
+  // processor spends longer finding the pages than drawing.
   static Block* Allocate(std::size_t bytes, std::size_t kind) {
-    // Room for a drag to grow the overlay a while.
-    for (const std::size_t capacity : {bytes + bytes / 4, bytes}) {
-      if (void* memory = std::malloc(capacity)) return new Block{memory, capacity, kind};
+    for (std::size_t capacity : {bytes + bytes / 4, bytes}) {
+      capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+      if (void* memory = std::aligned_alloc(kHugePage, capacity)) {
+#ifdef MADV_HUGEPAGE
+        madvise(memory, capacity, MADV_HUGEPAGE);
+#endif
+        return new Block{memory, capacity, kind};
+      }
     }
     return nullptr;
   }

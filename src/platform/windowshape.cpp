@@ -47,7 +47,9 @@ struct NativeEdges {
   }
 };
 
-void SetShape(xcb_shape_kind_t kind, QWidget& window, const std::vector<QRect>& rects) {
+// Replaces the window's shape of this kind by rects (op SET), or adds them
+// to it (UNION) or takes them out of it (SUBTRACT).
+void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const std::vector<QRect>& rects) {
   xcb_connection_t* c = Connection();
   if (!c) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
@@ -63,15 +65,17 @@ void SetShape(xcb_shape_kind_t kind, QWidget& window, const std::vector<QRect>& 
     if (right > left && bottom > top)
       native.push_back({left, top, static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)});
   }
-  // A region too large for one request goes in parts, the first replacing the
-  // shape and the others added to it.
+  // A region too large for one request goes in parts; after a first part
+  // that replaces the shape, the others are added to it.
   const std::size_t requestBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4;
   const std::size_t most = std::max<std::size_t>(1, (requestBytes - 64) / sizeof(xcb_rectangle_t));
   std::size_t sent = 0;
   do {
     const std::size_t n = std::min(most, native.size() - sent);
-    xcb_shape_rectangles(c, sent == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, kind, XCB_CLIP_ORDERING_YX_BANDED, id,
-                         0, 0, static_cast<std::uint32_t>(n), native.data() + sent);
+    const xcb_shape_op_t partOp =
+        sent > 0 && op == XCB_SHAPE_SO_SET ? static_cast<xcb_shape_op_t>(XCB_SHAPE_SO_UNION) : op;
+    xcb_shape_rectangles(c, partOp, kind, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0, static_cast<std::uint32_t>(n),
+                         native.data() + sent);
     sent += n;
   } while (sent < native.size());
   xcb_flush(c);
@@ -153,10 +157,17 @@ void WatchCompositing(QObject* receiver, std::function<void()> changed) {
   if (Watch()) Watch()->Watch(receiver, std::move(changed));
 }
 
-void SetInputRegion(QWidget& window, const std::vector<QRect>& rects) { SetShape(XCB_SHAPE_SK_INPUT, window, rects); }
+void SetInputRegion(QWidget& window, const std::vector<QRect>& rects) {
+  SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SET, window, rects);
+}
+
+void ChangeInputRegion(QWidget& window, const std::vector<QRect>& gained, const std::vector<QRect>& lost) {
+  if (!lost.empty()) SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SUBTRACT, window, lost);
+  if (!gained.empty()) SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_UNION, window, gained);
+}
 
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects) {
-  SetShape(XCB_SHAPE_SK_BOUNDING, window, rects);
+  SetShape(XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, window, rects);
 }
 
 void ClearBoundingShape(QWidget& window) {
@@ -172,6 +183,7 @@ bool Available() { return false; }
 bool CompositingManagerRunning() { return false; }
 void WatchCompositing(QObject*, std::function<void()>) {}
 void SetInputRegion(QWidget&, const std::vector<QRect>&) {}
+void ChangeInputRegion(QWidget&, const std::vector<QRect>&, const std::vector<QRect>&) {}
 void SetBoundingShape(QWidget&, const std::vector<QRect>&) {}
 void ClearBoundingShape(QWidget&) {}
 

@@ -31,6 +31,9 @@ void WatchCompositing(QObject* receiver, std::function<void()> changed);
 // takes. They are scaled to the display's pixels here. None is an empty
 // region: the window takes no click, or shows nothing.
 void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
+// Adds gained to the input region and takes lost out of it: a few
+// rectangles where a whole screen's shape is tens of thousands.
+void ChangeInputRegion(QWidget& window, const std::vector<QRect>& gained, const std::vector<QRect>& lost);
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects);
 // The window shows all of its rectangle again.
 void ClearBoundingShape(QWidget& window);

@@ -112,11 +112,15 @@ TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
     Surfaces t;
     ShownImage changed;
     changed.Compose(t.picture, t.mask, QSize(64, 64));
+    const QRegion shapeBefore = RegionOf(changed.Shape());
     c.apply(t);
     const std::vector<QRect> rects = changed.Compose(t.picture, t.mask, QSize(64, 64));
     EXPECT_TRUE(RegionOf(rects).contains(c.at));
     EXPECT_LE(Area(rects), 32 * 32);
     EXPECT_EQ(changed.ShapeChanged(), c.shapeChanges);
+    // The shape as it was, less what it lost and with what it gained.
+    EXPECT_EQ(RegionOf(changed.Shape()),
+              (shapeBefore - RegionOf(changed.ShapeLost())) | RegionOf(changed.ShapeGained()));
     EXPECT_EQ(changed.Image().pixel(c.at), Expected(t.picture.pixel(c.at), qGray(t.mask.pixel(c.at))));
   }
 
@@ -124,6 +128,7 @@ TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
   // repainted (transparent); wider again, it comes back.
   const std::vector<QRect> narrower = shown.Compose(s.picture, s.mask, QSize(30, 64));
   EXPECT_TRUE(RegionOf(narrower).contains(QPoint(35, 45)));
+  EXPECT_TRUE(RegionOf(shown.ShapeLost()).contains(QPoint(35, 45)));
   EXPECT_FALSE(RegionOf(narrower).intersects(QRect(0, 0, 64, 30)));
   EXPECT_EQ(shown.Image().size(), QSize(30, 64));
   EXPECT_TRUE(RegionOf(shown.Compose(s.picture, s.mask, QSize(64, 64))).contains(QPoint(35, 45)));
