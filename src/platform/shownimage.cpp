@@ -10,6 +10,9 @@ namespace {
 // Changes are repainted in squares of this side: a line that moves repaints
 // a few of them, not its whole bounding box.
 constexpr int kTile = 32;
+// Runs a row on average up to which an image is compared with the last one
+// after a resize.
+constexpr std::size_t kFewRunsARow = 4;
 // How many rows ahead the picture's pixels are fetched.
 constexpr int kFetchAhead = 4;
 
@@ -164,12 +167,18 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   rows_.Clear();
   gained_.Clear();
   lost_.Clear();
+  // After a resize every guide moves: in an image of more than a few runs a
+  // row nearly all of it changes, and working out where costs more than
+  // repainting it whole.
+  const bool compared =
+      !firstImage && (size == before || previous_.runs.size() <= kFewRunsARow * previous_.Count());
+  changedAllOver_ = !compared;
 
   QRgb* scratch = rowScratch_.data();
   const int rows = std::max(height, static_cast<int>(previous_.Count()));
   for (int y = 0; y < rows; ++y) {
     auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
-    const bool compare = static_cast<std::size_t>(y) < previous_.Count();
+    const bool compare = compared && static_cast<std::size_t>(y) < previous_.Count();
     if (compare) previous_.Scatter(y, scratch);
     if (y < h) {
       const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -183,24 +192,27 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
     // The shape gained what the row's runs cover anew, and lost what showed
     // before and shows no more; those pixels are taken out of scratch too
     // (the covered ones were as the row was composed).
-    const Run* now = rows_.runs.data() + rows_.runStart.back();
-    const Run* nowEnd = rows_.runs.data() + rows_.runs.size();
-    const Run* before = compare ? previous_.Begin(y) : nullptr;
-    const Run* beforeEnd = compare ? previous_.End(y) : nullptr;
-    Uncovered(now, nowEnd, before, beforeEnd, [this](int left, int right) { gained_.runs.push_back({left, right}); });
-    Uncovered(before, beforeEnd, now, nowEnd, [&](int left, int right) {
-      std::fill(scratch + left, scratch + right, 0u);
-      changed(left, right);
-      lost_.runs.push_back({left, right});
-    });
-    gained_.EndRow();
-    lost_.EndRow();
+    if (compared) {
+      const Run* now = rows_.runs.data() + rows_.runStart.back();
+      const Run* nowEnd = rows_.runs.data() + rows_.runs.size();
+      const Run* was = compare ? previous_.Begin(y) : nullptr;
+      const Run* wasEnd = compare ? previous_.End(y) : nullptr;
+      Uncovered(now, nowEnd, was, wasEnd, [this](int left, int right) { gained_.runs.push_back({left, right}); });
+      Uncovered(was, wasEnd, now, nowEnd, [&](int left, int right) {
+        std::fill(scratch + left, scratch + right, 0u);
+        changed(left, right);
+        lost_.runs.push_back({left, right});
+      });
+      gained_.EndRow();
+      lost_.EndRow();
+    }
     if (y < height) rows_.EndRow();
   }
 
-  shapeChanged_ = firstImage || !gained_.runs.empty() || !lost_.runs.empty();
+  changedAllOver_ = changedAllOver_ || gained_.runs.size() + lost_.runs.size() > rows_.runs.size();
+  shapeChanged_ = !compared || !gained_.runs.empty() || !lost_.runs.empty();
   if (shapeChanged_) shapeMade_ = false;
-  return ChangedRects(reach);
+  return compared ? ChangedRects(reach) : std::vector<QRect>{QRect(QPoint(0, 0), reach)};
 }
 
 // Puts a row's colours where they lie in the row.

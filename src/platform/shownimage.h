@@ -20,7 +20,7 @@ class ShownImage {
   // Composes picture through mask at the given size and returns the
   // rectangles where it differs from the last image (of its size or
   // another): tiles merged along their rows, in the order QRegion::setRects
-  // takes.
+  // takes; or the whole image, when most of it changed.
   std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size);
 
   QSize Size() const { return size_; }
@@ -39,9 +39,10 @@ class ShownImage {
   const std::vector<QRect>& Shape() const;
   // Whether the last composition changed the shape (or was the first).
   bool ShapeChanged() const { return shapeChanged_; }
-  // Whether it changed in more places than it has: sent whole, it is less.
-  bool ShapeChangedAllOver() const { return gained_.runs.size() + lost_.runs.size() > rows_.runs.size(); }
-  // How it changed: the pixels the shape gained and those it lost, in bands.
+  // Whether it changed in more places than it has (sent whole, it is less),
+  // or was not compared with the last one at all.
+  bool ShapeChangedAllOver() const { return changedAllOver_; }
+  // Otherwise how it changed: the pixels it gained and those it lost, in bands.
   std::vector<QRect> ShapeGained() const { return Bands(gained_); }
   std::vector<QRect> ShapeLost() const { return Bands(lost_); }
 
@@ -94,6 +95,7 @@ class ShownImage {
   Spans gained_;  // what the last composition added to the shape
   Spans lost_;    // and what it took away
   bool shapeChanged_ = false;
+  bool changedAllOver_ = false;
   mutable std::vector<QRect> shape_;
   mutable bool shapeMade_ = false;
 };

@@ -135,4 +135,25 @@ TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
   EXPECT_EQ(qAlpha(shown.Image().pixel(35, 45)), 255);
 }
 
+// Resized, an image of many runs a row (many guides, each of which moves) is
+// repainted whole and its shape sent whole, without working out what moved.
+TEST(ShownImage, AResizedImageOfManyGuidesIsRepaintedWhole) {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(qRgb(200, 0, 0));
+  QImage mask(64, 64, QImage::Format_Grayscale8);
+  mask.fill(255);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; x += 4) mask.scanLine(y)[x] = 0;
+  ShownImage shown;
+  shown.Compose(picture, mask, QSize(64, 64));
+  EXPECT_EQ(shown.Compose(picture, mask, QSize(63, 63)), std::vector<QRect>{QRect(0, 0, 64, 64)});
+  EXPECT_TRUE(shown.ShapeChanged());
+  EXPECT_TRUE(shown.ShapeChangedAllOver());
+  EXPECT_EQ(RegionOf(shown.Shape()), RegionOf(shown.Shape()) & QRect(0, 0, 63, 63));
+  EXPECT_TRUE(RegionOf(shown.Shape()).contains(QPoint(60, 62)));
+  // The same size again: compared, and nothing changed.
+  EXPECT_TRUE(shown.Compose(picture, mask, QSize(63, 63)).empty());
+  EXPECT_FALSE(shown.ShapeChanged());
+}
+
 }  // namespace
