@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -27,6 +30,10 @@ struct GreyMask {
   // read at a time and the one sought found by its bit position, as runs
   // are short and a byte-by-byte search mispredicts at every end.
   int SkipWhite(int x, int w) const {
+#ifdef __SSE2__
+    for (; x + 16 <= w; x += 16)
+      if (const unsigned notWhite = ~WhiteBits(x) & 0xFFFFu) return x + std::countr_zero(notWhite);
+#endif
     for (; x + 8 <= w; x += 8) {
       const std::uint64_t notWhite = ~Eight(x);
       if (notWhite) return x + std::countr_zero(notWhite) / 8;
@@ -35,6 +42,10 @@ struct GreyMask {
     return x;
   }
   int SkipNotWhite(int x, int w) const {
+#ifdef __SSE2__
+    for (; x + 16 <= w; x += 16)
+      if (const unsigned white = WhiteBits(x)) return x + std::countr_zero(white);
+#endif
     constexpr std::uint64_t kLow = 0x0101010101010101u;
     constexpr std::uint64_t kHigh = 0x8080808080808080u;
     for (; x + 8 <= w; x += 8) {
@@ -47,6 +58,13 @@ struct GreyMask {
     while (x < w && line[x] != 255) ++x;
     return x;
   }
+#ifdef __SSE2__
+  // One bit for each of the sixteen pixels from x on, set where it is white.
+  unsigned WhiteBits(int x) const {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(-1))));
+  }
+#endif
   std::uint64_t Eight(int x) const {
     std::uint64_t eight;
     std::memcpy(&eight, line + x, sizeof eight);
