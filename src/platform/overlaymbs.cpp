@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
