@@ -29,9 +29,10 @@ fail() {
 
 source "$E2E_DIR/../../scripts/xserver.sh"
 
-# Starts the X server, 1920x1080 or the size given.
+# Starts the X server, 1920x1080 or the size given; "bare" as a second
+# argument leaves out the compositing manager.
 start_x() {
-  start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" || fail "no X server could be started"
+  start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
 }
 
 # Starts the program; its output goes to $WORK/program.log.
