@@ -1,44 +1,18 @@
-// How a full redraw of a screen-sized overlay compares with painting one
-// surface once: the fill is the floor, the rest should stay a small multiple.
-
-#include "app/controlmodule.h"
-#include "app/factorygridsettings.h"
-#include "overlay/myoverlay.h"
-#include "platform/picture.h"
+// How a full redraw of a screen-sized overlay, and the composition of what its
+// window shows, compare with painting one surface once: the fill is the
+// floor, the rest should stay a small multiple. Offscreen, without the way to
+// the screen (that is window_bench.cpp).
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
-namespace CM = ControlModule;
+#include "benchoverlay.h"
+
+using benchoverlay::EveryGuideOn;
+using benchoverlay::FactoryOverlay;
+using benchoverlay::ScreenSizes;
 
 namespace {
-
-std::unique_ptr<MyOverlay> FactoryOverlay(std::int64_t w, std::int64_t h) {
-  CM::InitGlobals();
-  CM::Varid = FactoryGridSettings::Varid;
-  CM::Aspect = 0;
-  CM::GridWidth = w;
-  CM::GridHeight = h;
-  auto overlay = std::make_unique<MyOverlay>(0, 0, w, h, false, true);
-  overlay->GridColor = 0xFF0000;
-  overlay->SetPict(Picture::Make(w, h));
-  overlay->SetMask(Picture::MakeMask(w, h));
-  CM::o = overlay.get();
-  return overlay;
-}
-
-void EveryGuideOn() {
-  CM::LineCount = 7;
-  CM::DataXYPoints = true;
-  for (auto* flag : {&CM::DiagCust1, &CM::DiagCust2, &CM::DiagCust3, &CM::DiagCust4, &CM::DiagCust5,
-                     &CM::DiagCust1F, &CM::DiagCust2F, &CM::DiagCust3F, &CM::DiagCust4F, &CM::DiagCust5F,
-                     &CM::DiagCustX, &CM::DiagCustXF, &CM::DiagCustI, &CM::DiagCustIF, &CM::SpiralCustULCW,
-                     &CM::SpiralCustULCCW, &CM::SpiralCustURCW, &CM::SpiralCustURCCW, &CM::SpiralCustLRCW,
-                     &CM::SpiralCustLRCCW, &CM::SpiralCustLLCW, &CM::SpiralCustLLCCW})
-    *flag = 1;
-  CM::SpiralCustomArcs = CM::SpiralCustomRect = CM::SpiralCustomFocal = true;
-}
 
 void BM_SurfaceFill(benchmark::State& state) {
   Picture picture(state.range(0), state.range(1));
@@ -52,15 +26,21 @@ void BM_SurfaceFill(benchmark::State& state) {
 
 void BM_RedrawFactory(benchmark::State& state) {
   auto overlay = FactoryOverlay(state.range(0), state.range(1));
-  for (auto _ : state) overlay->Redraw();
-  CM::o = nullptr;
+  for (auto _ : state) {
+    overlay->Redraw();
+    overlay->UpdateNow();
+  }
+  ControlModule::o = nullptr;
 }
 
 void BM_RedrawAll(benchmark::State& state) {
   auto overlay = FactoryOverlay(state.range(0), state.range(1));
   EveryGuideOn();
-  for (auto _ : state) overlay->Redraw();
-  CM::o = nullptr;
+  for (auto _ : state) {
+    overlay->Redraw();
+    overlay->UpdateNow();
+  }
+  ControlModule::o = nullptr;
 }
 
 void BM_ResizeStep(benchmark::State& state) {
@@ -68,13 +48,10 @@ void BM_ResizeStep(benchmark::State& state) {
   int step = 1;
   for (auto _ : state) {
     overlay->ResizeGrid(step, step);
+    overlay->UpdateNow();
     step = -step;
   }
-  CM::o = nullptr;
-}
-
-void ScreenSizes(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"w", "h"})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+  ControlModule::o = nullptr;
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ QImage MyOverlay::ImageCapture(const QString& outcome) {
   // The rectangle is taken after the redraw, right before the capture, so
   // that it is the overlay's place at the moment the screen is read.
   RedrawGrid();
+  // The screen shows the overlay as it stands, not as it stood when the
+  // event loop last turned.
+  UpdateNow();
   ImageScrape();
   // A screen scaling of 0 or less leaves a rectangle of no size: no picture.
   const Screenshot shot = ScreenshotRect(CM::ImageX, CM::ImageY, CM::ImageW, CM::ImageH);

@@ -1,6 +1,7 @@
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
 #include "overlay/spiralgeometry.h"
+#include "platform/arcraster.h"
 #include "platform/numbers.h"
 
 namespace CM = ControlModule;
@@ -54,13 +55,14 @@ void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double he
 
   // An arc is a shape with its own border colour and width: the surfaces'
   // pens are left as they were.
+  const std::vector<QPoint> pixels = ArcPixels(shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep);
   const auto drawOn = [&](Graphics& g, Color border) {
     const Color colour = g.ForeColor;
     const Integer penWidth = g.PenWidth;
     const Integer penHeight = g.PenHeight;
     g.ForeColor = border;
     g.PenWidth = g.PenHeight = Brush;
-    g.DrawArc(shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep);
+    g.DrawPixels(pixels);
     g.ForeColor = colour;
     g.PenWidth = penWidth;
     g.PenHeight = penHeight;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -106,9 +107,7 @@ void AppendPiece(std::vector<QPoint>& out, const Ellipse& e, double t0, double t
 
 bool WithinRange(double v) { return std::isfinite(v) && std::abs(v) < kLargestCoordinate; }
 
-}  // namespace
-
-std::vector<QPoint> ArcPixels(double cx, double cy, double rx, double ry, double start, double sweep) {
+std::vector<QPoint> WorkOutArcPixels(double cx, double cy, double rx, double ry, double start, double sweep) {
   std::vector<QPoint> pixels;
   if (!std::isfinite(start) || !std::isfinite(sweep)) return pixels;
   if (!WithinRange(cx - std::abs(rx)) || !WithinRange(cx + std::abs(rx)) || !WithinRange(cy - std::abs(ry)) ||
@@ -137,4 +136,39 @@ std::vector<QPoint> ArcPixels(double cx, double cy, double rx, double ry, double
     t = next;
   }
   return pixels;
+}
+
+// Every redraw of the same spirals asks for the same arcs: the ones asked for
+// last are kept, as working them out costs more than painting them.
+class RecentArcs {
+ public:
+  std::vector<QPoint> Pixels(double cx, double cy, double rx, double ry, double start, double sweep) {
+    const Key key{cx, cy, rx, ry, start, sweep};
+    // Bit for bit: 0.0 and -0.0 are told apart, as the pixels are worked out.
+    for (const auto& [known, pixels] : arcs_)
+      if (std::memcmp(&known, &key, sizeof key) == 0) return pixels;
+    std::vector<QPoint> pixels = WorkOutArcPixels(cx, cy, rx, ry, start, sweep);
+    if (arcs_.size() < kKept)
+      arcs_.emplace_back(key, pixels);
+    else
+      arcs_[next_] = {key, pixels};
+    next_ = (next_ + 1) % kKept;
+    return pixels;
+  }
+
+ private:
+  struct Key {
+    double cx, cy, rx, ry, start, sweep;
+  };
+  // Eight spirals of up to ten arcs each, with room to spare.
+  static constexpr std::size_t kKept = 128;
+  std::vector<std::pair<Key, std::vector<QPoint>>> arcs_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::vector<QPoint> ArcPixels(double cx, double cy, double rx, double ry, double start, double sweep) {
+  thread_local RecentArcs recent;
+  return recent.Pixels(cx, cy, rx, ry, start, sweep);
 }

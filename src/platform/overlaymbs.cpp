@@ -1,142 +1,49 @@
 #include "platform/overlaymbs.h"
 
 #include "platform/largestside.h"
+#include "platform/windowshape.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
-
 
 int Side(std::int64_t v) { return static_cast<int>(OverlaySide(v)); }
 int Coordinate(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -4 * kLargestSide, 4 * kLargestSide));
 }
 
-// The grey of a mask pixel: one byte, or the mean of a 32-bit colour's
-// channels. Only pure white reaches 255.
-struct GreyMask {
-  const uchar* line;
-  int operator()(int x) const { return line[x]; }
-  // The first pixel from x on that is not white; a mask is mostly white, so
-  // it is read eight pixels at a time.
-  int SkipWhite(int x, int w) const {
-    for (; x + 8 <= w; x += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, line + x, sizeof eight);
-      if (eight != ~std::uint64_t{0}) break;
-    }
-    while (x < w && line[x] == 255) ++x;
-    return x;
-  }
-};
-struct ColourMask {
-  const QRgb* line;
-  int operator()(int x) const { return (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3; }
-  int SkipWhite(int x, int w) const {
-    while (x < w && (line[x] & 0xFFFFFFu) == 0xFFFFFFu) ++x;
-    return x;
-  }
-};
-
-// One row: where the mask is not white, the picture's colour with alpha =
-// 255 - the mask's grey, premultiplied, and the runs of those pixels. White
-// pixels are left as they are: the caller keeps them transparent.
-template <class Mask>
-void ComposeRow(const QRgb* src, Mask mask, QRgb* dst, int w, std::vector<std::pair<int, int>>& runs) {
-  int x = mask.SkipWhite(0, w);
-  while (x < w) {
-    const int runStart = x;
-    for (; x < w; ++x) {
-      const int g = mask(x);
-      if (g == 255) break;
-      const QRgb c = src[x];
-      dst[x] = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
-    }
-    runs.emplace_back(runStart, x);
-    x = mask.SkipWhite(x, w);
-  }
+// The window is larger than the overlay by a margin at its right and
+// bottom, transparent and letting clicks through, so that a drag resizes the
+// overlay without resizing the window at every step: a new window size makes
+// the X server, the compositing manager and Qt each make and fill new
+// screen-sized memory. The window is resized once the overlay outgrows it,
+// or takes less than half of it. A new size never takes the margin past the
+// screen's edge (room, from the window's left or top edge): a window manager
+// moves a window resized past it back onto the screen, and the overlay with
+// it.
+int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
+  if (overlay <= window && window <= 2 * overlay + 64) return window;
+  // X addresses no more than 32767 pixels.
+  const int most = static_cast<int>(32767 / std::ceil(pixelRatio));
+  return std::max(overlay, std::min({overlay + overlay / 4 + 16, room, most}));
 }
 
-using Runs = std::vector<std::pair<int, int>>;  // [left, right) of each run, left to right
-
-// Makes transparent what showed before in a row and shows no more: the parts
-// of the previous runs that the new runs do not cover.
-void ClearUncovered(QRgb* dst, const Runs& previous, const Runs& now) {
-  std::size_t j = 0;
-  for (const auto& [left, right] : previous) {
-    int x = left;
-    while (x < right) {
-      while (j < now.size() && now[j].second <= x) ++j;
-      if (j == now.size() || now[j].first >= right) {
-        std::fill(dst + x, dst + right, 0u);
-        break;
-      }
-      if (now[j].first > x) std::fill(dst + x, dst + now[j].first, 0u);
-      x = now[j].second;
-    }
-  }
-}
-
-// One pass over the mask gives both what the window shows and where it shows
-// and takes clicks. Consecutive rows with the same runs share one band of
-// rectangles, which is what a grid's rows mostly are. shown holds the last
-// composition, whose shape was previous: only pixels that leave the shape
-// are cleared, so a redraw of the same guides writes each pixel once.
-std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QImage& shown,
-                           const std::vector<QRect>& previous) {
-  const QSize size = shown.size();
-  const int w = std::min({size.width(), picture.width(), mask.width()});
-  const int h = std::min({size.height(), picture.height(), mask.height()});
-  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
-  std::vector<QRect> rects;
-  Runs band, runs, before;
-  int bandTop = 0;
-  auto closeBand = [&](int y) {
-    for (const auto& [left, right] : band) rects.emplace_back(left, bandTop, right - left, y - bandTop);
-    band.swap(runs);
-    bandTop = y;
-  };
-  std::size_t next = 0;  // the first previous rectangle not above this row
-  for (int y = 0; y < size.height(); ++y) {
-    auto* dst = reinterpret_cast<QRgb*>(shown.scanLine(y));
-    runs.clear();
-    if (y < h) {
-      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-      if (greyMask)
-        ComposeRow(src, GreyMask{mask.constScanLine(y)}, dst, w, runs);
-      else
-        ComposeRow(src, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))}, dst, w, runs);
-    }
-    before.clear();
-    while (next < previous.size() && previous[next].bottom() < y) ++next;
-    for (std::size_t k = next; k < previous.size() && previous[k].top() <= y; ++k)
-      before.emplace_back(previous[k].left(), previous[k].right() + 1);
-    ClearUncovered(dst, before, runs);
-    if (runs != band) closeBand(y);
-  }
-  runs.clear();
-  closeBand(size.height());
-  return rects;
-}
-
-void ClearRects(QImage& image, const std::vector<QRect>& rects) {
-  const QRect inside = image.rect();
-  for (const QRect& shape : rects) {
-    const QRect r = shape & inside;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      std::fill(line + r.left(), line + r.right() + 1, 0u);
-    }
-  }
+QRegion BandedRegion(const std::vector<QRect>& rects) {
+  QRegion region;
+  region.setRects(rects.data(), static_cast<int>(rects.size()));
+  return region;
 }
 
 }  // namespace
@@ -156,12 +63,28 @@ class OverlayMBS::Window : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  // Only what changed is painted; the rest of the window keeps its pixels.
+  void paintEvent(QPaintEvent* e) override {
     QPainter painter(this);
+    // A translucent window's backing store is cleared to transparent where
+    // it is painted, and is the window's pixels one for one unless the
+    // display is scaled: then only the shown pixels need writing, with no
+    // image made and copied.
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image && painter.deviceTransform().isIdentity()) {
+      auto* image = static_cast<QImage*>(device);
+      if (image->format() == QImage::Format_ARGB32_Premultiplied) {
+        for (const QRect& r : e->region()) owner_.shown_.PutShown(*image, r);
+        return;
+      }
+    }
+    // On a scaled display each of the overlay's pixels becomes a block of
+    // device pixels, never smoothed into its neighbours.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.drawImage(0, 0, owner_.shown_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const QRect& r : e->region()) owner_.shown_.Paint(painter, r);
   }
+
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     owner_.Event_MouseDown(p.x(), p.y(), e->modifiers().toInt());
@@ -195,43 +118,66 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     : widget_(new Window(*this)) {
   WinIsTopMost = windowsTopMost;
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, windowsNoActivate);
-  widget_->setGeometry(Coordinate(left), Coordinate(top), Side(width), Side(height));
+  widget_->setGeometry(Coordinate(left), Coordinate(top), 1, 1);
+  Resize(width, height);
+  // Started or stopped, a compositing manager changes what the window needs
+  // to show only its guides.
+  windowshape::WatchCompositing(widget_, [this] {
+    if (!shown_.Size().isEmpty()) SetShape();
+  });
 }
 
 OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 
+// A burst of events (wheel notches, drag steps) each redraws the surfaces,
+// but the window is brought up to date once, when the event loop next turns.
 void OverlayMBS::Update() {
-  if (!widget_ || !pict_ || !mask_) return;
-  const QSize size = widget_->size();
-  // Everything outside the window's last shape is transparent already. The
-  // memory is kept with a fixed row length across resizes, so a resize step
-  // clears no more than the last shape; it is replaced only when the window
-  // outgrows it.
-  if (size.width() > shownStride_ || size.height() > shownRows_) {
-    shownStride_ = std::max(size.width(), shownStride_);
-    shownRows_ = std::max(size.height(), shownRows_);
-    shownMemory_.assign(static_cast<std::size_t>(shownStride_) * static_cast<std::size_t>(shownRows_), 0u);
-    shownRects_.clear();
+  if (!widget_ || updatePending_) return;
+  updatePending_ = true;
+  QMetaObject::invokeMethod(widget_, [this] { ShowUpdate(); }, Qt::QueuedConnection);
+}
+
+void OverlayMBS::UpdateNow() {
+  ShowUpdate();
+  if (!widget_) return;
+  // Qt paints what is due on this request, and sends it to the screen.
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(widget_, &paintNow);
+}
+
+void OverlayMBS::ShowUpdate() {
+  if (!updatePending_ || !widget_) return;
+  updatePending_ = false;
+  if (!pict_ || !mask_) return;
+  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
+  SetShape();
+  if (!changed.empty()) widget_->update(BandedRegion(changed));
+}
+
+// With a compositing manager the window's alpha makes its white parts
+// transparent, and it needs no bounding shape; without one, the bounding
+// shape cuts them away. Either way it takes clicks only where it shows.
+void OverlayMBS::SetShape() {
+  const bool changed = shown_.ShapeChanged();
+  if (!windowshape::Available()) {
+    if (!changed) return;
+    QRegion region = BandedRegion(shown_.Shape());
+    // An empty region would mean "no mask" to Qt, showing the whole window.
+    if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
+    widget_->setMask(region);
+    return;
   }
-  auto view = [this](int w, int h) {
-    return QImage(reinterpret_cast<uchar*>(shownMemory_.data()), w, h, qsizetype{shownStride_} * 4,
-                  QImage::Format_ARGB32_Premultiplied);
-  };
-  if (shown_.size() != size) {
-    // The last shape may reach beyond the new size: cleared in the memory as
-    // a whole, so a later, larger window shows nothing stale.
-    QImage whole = view(shownStride_, shownRows_);
-    ClearRects(whole, shownRects_);
-    shownRects_.clear();
-    shown_ = view(size.width(), size.height());
-  }
-  shownRects_ = Compose(pict_->Image(), mask_->Image(), shown_, shownRects_);
-  QRegion region;
-  region.setRects(shownRects_.data(), static_cast<int>(shownRects_.size()));
-  // An empty region would mean "no mask" to Qt, showing the whole window.
-  if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
-  widget_->setMask(region);
-  widget_->update();
+  const bool bounded = !windowshape::CompositingManagerRunning();
+  if (bounded && (changed || !bounded_)) windowshape::SetBoundingShape(*widget_, shown_.Shape());
+  if (!bounded && bounded_) windowshape::ClearBoundingShape(*widget_);
+  bounded_ = bounded;
+  if (!changed) return;
+  // The input region follows the shape by what it gained and lost, unless
+  // that is more than the shape itself (a resize step moves every guide).
+  if (inputIsShape_ && !shown_.ShapeChangedAllOver())
+    windowshape::ChangeInputRegion(*widget_, shown_.ShapeGained(), shown_.ShapeLost());
+  else
+    SetClickRegion();
 }
 
 void OverlayMBS::UpdateShow() {
@@ -252,14 +198,17 @@ void OverlayMBS::Close() {
 double OverlayMBS::Alpha() const { return alpha_; }
 
 void OverlayMBS::SetAlpha(double alpha) {
+  const bool passed = PassesClicks();
   alpha_ = std::clamp(alpha, 0.0, 1.0);
-  if (widget_) widget_->setWindowOpacity(alpha_);
+  if (!widget_) return;
+  widget_->setWindowOpacity(alpha_);
+  if (PassesClicks() != passed) SetClickRegion();
 }
 
 std::int64_t OverlayMBS::Left() const { return widget_ ? widget_->x() : 0; }
 std::int64_t OverlayMBS::Top() const { return widget_ ? widget_->y() : 0; }
-std::int64_t OverlayMBS::Width() const { return widget_ ? widget_->width() : 0; }
-std::int64_t OverlayMBS::Height() const { return widget_ ? widget_->height() : 0; }
+std::int64_t OverlayMBS::Width() const { return widget_ ? size_.width() : 0; }
+std::int64_t OverlayMBS::Height() const { return widget_ ? size_.height() : 0; }
 
 void OverlayMBS::SetLeft(std::int64_t left) { Move(left, Top()); }
 void OverlayMBS::SetTop(std::int64_t top) { Move(Left(), top); }
@@ -271,16 +220,36 @@ void OverlayMBS::Move(std::int64_t left, std::int64_t top) {
 }
 
 void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
-  if (widget_) widget_->resize(Side(width), Side(height));
+  if (!widget_) return;
+  size_ = QSize(Side(width), Side(height));
+  const qreal ratio = widget_->devicePixelRatioF();
+  const QRect screen = widget_->screen() ? widget_->screen()->geometry() : QRect(widget_->pos(), size_);
+  const QSize window(WindowSide(size_.width(), widget_->width(), screen.right() + 1 - widget_->x(), ratio),
+                     WindowSide(size_.height(), widget_->height(), screen.bottom() + 1 - widget_->y(), ratio));
+  if (window != widget_->size()) widget_->resize(window);
+  // Whatever showed beyond a smaller size goes.
+  Update();
 }
 
 void OverlayMBS::SetIgnoreMouseClicks(bool ignore) {
+  const bool passed = PassesClicks();
   ignoreMouseClicks_ = ignore;
-  if (!widget_) return;
+  if (widget_ && PassesClicks() != passed) SetClickRegion();
+}
+
+// An invisible window must not catch the clicks meant for what shows through it.
+bool OverlayMBS::PassesClicks() const { return ignoreMouseClicks_ || alpha_ == 0; }
+
+void OverlayMBS::SetClickRegion() {
+  if (windowshape::Available()) {
+    inputIsShape_ = !PassesClicks() && !shown_.Size().isEmpty();
+    windowshape::SetInputRegion(*widget_, inputIsShape_ ? shown_.Shape() : std::vector<QRect>{});
+    return;
+  }
   // Through the native window, so the overlay is not re-created (and hidden)
   // as changing the widget's own flags would do.
   widget_->winId();
-  if (QWindow* window = widget_->windowHandle()) window->setFlag(Qt::WindowTransparentForInput, ignore);
+  if (QWindow* window = widget_->windowHandle()) window->setFlag(Qt::WindowTransparentForInput, PassesClicks());
 }
 
 bool OverlayMBS::Event_MouseDown(std::int64_t, std::int64_t, std::int64_t) { return false; }

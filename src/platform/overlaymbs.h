@@ -5,13 +5,12 @@
 // Mouse events arrive with positions relative to the window's top-left corner.
 
 #include "platform/picture.h"
+#include "platform/shownimage.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class OverlayMBS {
  public:
@@ -32,8 +31,13 @@ class OverlayMBS {
   PicturePtr Mask() const { return mask_; }
   void SetMask(PicturePtr mask) { mask_ = std::move(mask); }
 
-  // Shows the current picture through the current mask.
+  // Shows the current picture through the current mask: the window is
+  // brought up to date when the event loop next turns, once for however many
+  // updates came before (the surfaces are read then).
   void Update();
+  // Brings the window up to date at once, painted and sent to the screen
+  // before this returns: for a capture of the screen that follows.
+  void UpdateNow();
   // The same, and makes the window visible.
   void UpdateShow();
   void Show();
@@ -41,6 +45,8 @@ class OverlayMBS {
   void Close();
   bool IsClosed() const { return widget_.isNull(); }
 
+  // The whole window's opacity, 0 to 1. At 0 the window is invisible and
+  // lets every click through to the windows below.
   double Alpha() const;
   void SetAlpha(double alpha);
 
@@ -56,13 +62,16 @@ class OverlayMBS {
   // Keeps the left and top edges.
   void Resize(std::int64_t width, std::int64_t height);
 
+  // True lets every click through to the windows below; false takes clicks
+  // wherever the window shows (unless it is invisible).
   void SetIgnoreMouseClicks(bool ignore);
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
 
-  // The window itself, for tests and for placing modal dialogs above it.
+  // The window itself, for tests and for placing modal dialogs above it. It
+  // may reach beyond the overlay's width and height, transparent there.
   QWidget* Widget() const { return widget_; }
   // What the window shows, premultiplied ARGB.
-  const QImage& Shown() const { return shown_; }
+  QImage Shown() const { return shown_.Image(); }
 
   // Mouse events, x and y relative to the window.
   virtual bool Event_MouseDown(std::int64_t x, std::int64_t y, std::int64_t modifiers);
@@ -75,14 +84,23 @@ class OverlayMBS {
  private:
   class Window;
 
+  // Whether clicks pass through the whole window, as when it is invisible.
+  bool PassesClicks() const;
+  // What Update asked for: composes the surfaces and shows what changed.
+  void ShowUpdate();
+  // Where the window shows and takes clicks, after a composition.
+  void SetShape();
+  // Where the window takes clicks: where it shows, or nowhere.
+  void SetClickRegion();
+
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
-  QImage shown_;                    // a view of shownMemory_
-  std::vector<QRgb> shownMemory_;
-  int shownStride_ = 0;             // pixels a row
-  int shownRows_ = 0;
-  std::vector<QRect> shownRects_;  // the window's shape as last shown
+  QSize size_;  // the overlay's; its window may be larger (see WindowSide)
+  ShownImage shown_;
+  bool bounded_ = false;  // the window has a bounding shape
+  bool updatePending_ = false;
+  bool inputIsShape_ = false;  // the X input region is the shape last composed
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

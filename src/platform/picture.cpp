@@ -2,6 +2,7 @@
 
 #include "platform/arcraster.h"
 #include "platform/largestside.h"
+#include "platform/surfacememory.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -63,17 +64,6 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
   }
 }
 
-void Graphics::Raster::PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth,
-                                  std::int64_t penHeight) const {
-  if (penWidth != 1 || penHeight != 1) return Fill(x, y, penWidth, penHeight);
-  if (x < 0 || y < 0 || x >= width || y >= height) return;
-  uchar* line = bits + y * stride;
-  if (grey)
-    line[x] = static_cast<uchar>(value);
-  else
-    reinterpret_cast<QRgb*>(line)[x] = value;
-}
-
 void Graphics::FillRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) { Pixels().Fill(x, y, w, h); }
 
 void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
@@ -111,10 +101,14 @@ void Graphics::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
 }
 
 void Graphics::DrawArc(double cx, double cy, double rx, double ry, double start, double sweep) {
+  DrawPixels(ArcPixels(cx, cy, rx, ry, start, sweep));
+}
+
+void Graphics::DrawPixels(const std::vector<QPoint>& pixels) {
   const std::int64_t pw = std::max<std::int64_t>(PenWidth, 1);
   const std::int64_t ph = std::max<std::int64_t>(PenHeight, 1);
   const Raster raster = Pixels();
-  for (const QPoint& p : ArcPixels(cx, cy, rx, ry, start, sweep)) raster.PaintPoint(p.x(), p.y(), pw, ph);
+  for (const QPoint& p : pixels) raster.PaintPoint(p.x(), p.y(), pw, ph);
 }
 
 // The text is painted into a copy of the few pixels it covers and copied
@@ -143,7 +137,8 @@ double Graphics::StringWidth(const QString& text) const {
 }
 
 Picture::Picture(std::int64_t w, std::int64_t h, QImage::Format format, Start start)
-    : image_(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)), format) {
+    : image_(SurfaceImage(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)),
+                          format)) {
   if (start == Start::White) image_.fill(Qt::white);
 }
 

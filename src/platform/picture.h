@@ -3,9 +3,11 @@
 // two of these (picture and mask), the resource pictures are loaded into them.
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using Color = std::uint32_t;  // 0x00RRGGBB
 
@@ -40,6 +42,9 @@ class Graphics {
   // included; every pixel of it (see ArcPixels) paints a pen-sized block as
   // a line does.
   void DrawArc(double cx, double cy, double rx, double ry, double start, double sweep);
+  // Pixels of a curve (as ArcPixels gives them), each painting a pen-sized
+  // block: an arc drawn on two surfaces is worked out once.
+  void DrawPixels(const std::vector<QPoint>& pixels);
   // Text with (x, y) the left end of its baseline, not wrapped.
   void DrawString(const QString& text, double x, double y);
   // Width of the text at the current text size.
@@ -55,8 +60,17 @@ class Graphics {
     bool grey;   // one byte a pixel (a mask) instead of four
     QRgb value;  // the colour, or in its lowest byte the grey
     void Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
-    // The pen-sized block of one point of a line or arc, clipped.
-    void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight) const;
+    // The pen-sized block of one point of a line or arc, clipped. Here, so
+    // that the loops over every point of a curve inline the one-pixel pen.
+    void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight) const {
+      if (penWidth != 1 || penHeight != 1) return Fill(x, y, penWidth, penHeight);
+      if (x < 0 || y < 0 || x >= width || y >= height) return;
+      uchar* line = bits + y * stride;
+      if (grey)
+        line[x] = static_cast<uchar>(value);
+      else
+        reinterpret_cast<QRgb*>(line)[x] = value;
+    }
   };
   // Direct pixel access with the current colour for one drawing call.
   Raster Pixels();

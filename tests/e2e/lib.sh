@@ -27,24 +27,12 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display, 1920x1080, with a compositing manager so
-# that grey mask values show as partial transparency.
+source "$E2E_DIR/../../scripts/xserver.sh"
+
+# Starts the X server, 1920x1080 or the size given; "bare" as a second
+# argument leaves out the compositing manager.
 start_x() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 +extension Composite -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    PIDS+=($!)
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || continue
-    xcompmgr >/dev/null 2>&1 &
-    PIDS+=($!)
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-    sleep 0.3
-    return 0
-  done
-  fail "no X server could be started"
+  start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
 }
 
 # Starts the program; its output goes to $WORK/program.log.
@@ -92,6 +80,27 @@ expect_pixel() {
   local got
   got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
+}
+
+# Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 i
+  xdotool mousemove "$x" "$y"
+  sleep 0.2
+  xdotool mousedown 1
+  for i in $(seq 10); do
+    xdotool mousemove $((x + dx * i / 10)) $((y + dy * i / 10))
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# Clicks at (x, y); succeeds when the window below logged the click.
+click_passes() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.5
+  grep -q "click $1 $2" "$WORK/clicks.log"
 }
 
 # Starts a blue window at (left, top, width, height) that logs every click it

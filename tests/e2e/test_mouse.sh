@@ -7,20 +7,6 @@ start_x
 start_program
 sleep 2
 
-# Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
-drag() {
-  local x=$1 y=$2 dx=$3 dy=$4 i
-  xdotool mousemove "$x" "$y"
-  sleep 0.2
-  xdotool mousedown 1
-  for i in $(seq 10); do
-    xdotool mousemove $((x + dx * i / 10)) $((y + dy * i / 10))
-    sleep 0.05
-  done
-  sleep 0.2
-  xdotool mouseup 1
-}
-
 # The grid's edges are opaque red lines; the bare screen is 808080.
 screenshot 0.3
 expect_pixel "$L" $((T + 100)) FF0000 "left edge at start"

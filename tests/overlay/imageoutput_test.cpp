@@ -6,12 +6,14 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/screenshotrect.h"
+#include "platform/shownimage.h"
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
 #include "support/scopedenvironment.h"
 #include "support/writefailures.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -269,6 +271,22 @@ TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {
   EXPECT_EQ(dialogs::Messages(), QStringList());
   EXPECT_EQ(clipboard->text(), QString());
   EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), Expected());
+}
+
+// The window is brought up to date when the event loop turns; a capture
+// cannot wait for that, as the screen must show the overlay as it stands.
+TEST_F(ImageOutputTest, ACaptureFirstBringsTheWindowUpToDate) {
+  QCoreApplication::processEvents();
+  CM::DiagCust1 = 1;
+  overlay->Redraw();
+  auto current = [this] {
+    ShownImage shown;
+    shown.Compose(overlay->Pict()->Image(), overlay->Mask()->Image(), QSize(overlay->Width(), overlay->Height()));
+    return shown.Image();
+  };
+  ASSERT_NE(overlay->Shown(), current()) << "the window was up to date before the capture";
+  overlay->ImageCopy();
+  EXPECT_EQ(overlay->Shown(), current());
 }
 
 // Every command fails the same way when there is nothing to capture, and

@@ -4,7 +4,11 @@
 #include "platform/largestside.h"
 #include "platform/overlaymbs.h"
 
+#include <QCoreApplication>
+#include <QWindow>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,7 @@ struct OverlayWindow : ::testing::Test {
     overlay.SetPict(pict);
     overlay.SetMask(mask);
     overlay.Update();
+    overlay.UpdateNow();
   }
 };
 
@@ -47,6 +52,25 @@ TEST_F(OverlayWindow, AllWhiteMaskLeavesNothingToClick) {
   EXPECT_FALSE(overlay.Widget()->mask().intersects(QRect(0, 0, 40, 30)));
 }
 
+TEST_F(OverlayWindow, ClicksPassWhileInvisibleOrIgnoredAndAreTakenAgainOnceShown) {
+  auto passes = [this] {
+    overlay.Widget()->winId();
+    return overlay.Widget()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput);
+  };
+  struct Step {
+    double alpha;
+    bool ignore;
+    bool passes;
+  };
+  for (const Step s : {Step{1, false, false}, Step{0, false, true}, Step{0.5, false, false}, Step{0, true, true},
+                       Step{1, true, true}, Step{0, false, true}, Step{1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "alpha " << s.alpha << " ignore " << s.ignore);
+    overlay.SetAlpha(s.alpha);
+    overlay.SetIgnoreMouseClicks(s.ignore);
+    EXPECT_EQ(passes(), s.passes);
+  }
+}
+
 TEST_F(OverlayWindow, GeometryStaysWithinOneAndTheLargestSide) {
   EXPECT_EQ(overlay.Left(), 10);
   EXPECT_EQ(overlay.Top(), 20);
@@ -62,6 +86,21 @@ TEST_F(OverlayWindow, GeometryStaysWithinOneAndTheLargestSide) {
   EXPECT_EQ(overlay.Height(), 200);
 }
 
+TEST_F(OverlayWindow, ResizeStepsKeepTheWindowUntilTheOverlayOutgrowsItOrTakesLessThanHalf) {
+  const QSize window = overlay.Widget()->size();
+  EXPECT_GE(window.width(), 40);
+  EXPECT_GE(window.height(), 30);
+  for (const QSize step : {QSize(41, 29), QSize(39, 31), QSize(40, 30)}) {
+    overlay.Resize(step.width(), step.height());
+    EXPECT_EQ(QSize(overlay.Width(), overlay.Height()), step);
+    EXPECT_EQ(overlay.Widget()->size(), window);
+  }
+  overlay.Resize(1000, 30);
+  EXPECT_GE(overlay.Widget()->width(), 1000);
+  overlay.Resize(40, 30);
+  EXPECT_LE(overlay.Widget()->width(), 2 * 40 + 64);
+}
+
 }  // namespace
 
 namespace {
@@ -75,6 +114,7 @@ void ShowMaskDots(OverlayMBS& overlay, std::initializer_list<QPoint> dots) {
   overlay.SetPict(pict);
   overlay.SetMask(mask);
   overlay.Update();
+  overlay.UpdateNow();
 }
 
 TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndResizes) {
@@ -96,6 +136,32 @@ TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndRes
     for (int x = 0; x < 40; ++x) EXPECT_EQ(qAlpha(overlay.Shown().pixel(x, y)), x == 2 && y == 2 ? 255 : 0);
   EXPECT_TRUE(overlay.Widget()->mask().contains(QPoint(2, 2)));
   EXPECT_FALSE(overlay.Widget()->mask().contains(QPoint(35, 25)));
+}
+
+}  // namespace
+
+namespace {
+
+std::int64_t ResidentBytes() {
+  std::int64_t pages = 0;
+  std::int64_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(OverlayWindowMemory, ShrinkingBackGivesBackWhatTheLargerSizesTook) {
+  OverlayMBS overlay{0, 0, 324, 200, false, true};
+  overlay.Show();
+  ShowMaskDots(overlay, {{5, 5}});
+  QCoreApplication::processEvents();
+  const std::int64_t atStart = ResidentBytes();
+  // The widest and the tallest overlay one after the other, each painted.
+  for (const QSize size : {QSize(200, 16384), QSize(16384, 2), QSize(324, 200)}) {
+    overlay.Resize(size.width(), size.height());
+    ShowMaskDots(overlay, {{1, 1}});
+    QCoreApplication::processEvents();
+  }
+  EXPECT_LE(ResidentBytes(), 2 * atStart);
 }
 
 }  // namespace

@@ -1,0 +1,213 @@
+// The whole way to the screen: the guide overlay's window shown on a real X
+// server, which scripts/bench-window starts with a compositing manager and a
+// screen of the size measured. Each step is timed until the X server has
+// finished with it; then, untimed, the compositing manager is let finish its
+// answer to it, so that no step pays for the one before.
+//
+// BM_WindowFloor shows a plain ARGB picture over the overlay's whole size:
+// the cost of getting pixels on the screen at all. The other two run a floor
+// step before each of their own steps, so that both see the same moment of a
+// busy machine, and report their time as a multiple of the floor (x_floor).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScreen>
+#include <array>
+#include <chrono>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <xcb/xcb.h>
+
+#include "benchoverlay.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+namespace CM = ControlModule;
+
+xcb_connection_t* XConnection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+// Returns once the X server has handled every request sent so far; the
+// seconds it took.
+double WaitForXServer() {
+  QElapsedTimer timer;
+  timer.start();
+  xcb_connection_t* c = XConnection();
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+  return timer.nsecsElapsed() * 1e-9;
+}
+
+// Waits, untimed, until the X server has nothing left to do: the compositing
+// manager answers a shown step with work of its own, a moment later. Two
+// round trips in a row that come back at once say the server is idle.
+void Settle() {
+  for (int quick = 0; quick < 2;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    quick = WaitForXServer() < 200e-6 ? quick + 1 : 0;
+  }
+}
+
+// Counts the window's paints; while a plain picture is set, paints that over
+// the whole window instead of what the overlay shows.
+class WindowWatch : public QObject {
+ public:
+  explicit WindowWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  int paints = 0;
+  const QImage* plain = nullptr;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    ++paints;
+    if (!plain) return false;
+    QPainter painter(window_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, *plain);
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+// One overlay window on the screen: with every guide on and drawn, or
+// (for the floor alone) nothing drawn yet.
+class ShownOverlay {
+ public:
+  enum class Start { EveryGuide, Empty };
+
+  ShownOverlay(std::int64_t w, std::int64_t h, Start start = Start::EveryGuide)
+      : overlay_(benchoverlay::FactoryOverlay(w, h)), watch_(overlay_->Widget()) {
+    // Every redraw of the grid asks whether Control is held for the
+    // re-centring; the live answer is a round trip that waits for the X server
+    // to finish the frame before, which only a resize by the mouse needs.
+    keyboard::SetControlKeyForTesting(false);
+    const QSize size(static_cast<int>(w), static_cast<int>(h));
+    for (QImage& plain : plains_) plain = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    plains_[0].fill(QColor(200, 40, 40, 128));
+    plains_[1].fill(QColor(40, 40, 200, 128));
+    if (start == Start::EveryGuide) {
+      benchoverlay::EveryGuideOn();
+      overlay_->Redraw();
+    }
+    overlay_->Show();
+    WaitShown();
+  }
+  ~ShownOverlay() { CM::o = nullptr; }
+
+  MyOverlay& Overlay() { return *overlay_; }
+
+  // Lets the event loop run until the window has painted, then waits for the
+  // X server; returns the seconds taken since the timer started.
+  double WaitShown() {
+    const int before = watch_.paints;
+    QElapsedTimer patience;
+    patience.start();
+    while (watch_.paints == before && patience.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    WaitForXServer();
+    return timer_.nsecsElapsed() * 1e-9;
+  }
+
+  void StartTimer() { timer_.start(); }
+
+  // A plain picture over the overlay's whole size, every pixel changed;
+  // seconds. (The window may reach beyond the overlay, transparent there.)
+  double FloorStep() {
+    watch_.plain = &plains_[next_];
+    next_ = 1 - next_;
+    StartTimer();
+    overlay_->Widget()->update(plains_[0].rect());
+    const double seconds = WaitShown();
+    watch_.plain = nullptr;
+    Settle();
+    return seconds;
+  }
+
+ private:
+  std::unique_ptr<MyOverlay> overlay_;
+  WindowWatch watch_;
+  std::array<QImage, 2> plains_;
+  int next_ = 0;
+  QElapsedTimer timer_;
+};
+
+bool ScreenHolds(benchmark::State& state) {
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  if (screen.width() >= state.range(0) && screen.height() >= state.range(1)) return true;
+  state.SkipWithError("the screen is smaller than the window measured");
+  return false;
+}
+
+void BM_WindowFloor(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1), ShownOverlay::Start::Empty);
+  for (auto _ : state) state.SetIterationTime(shown.FloorStep());
+}
+
+// Runs step between floor steps; reports the floor and the ratio.
+template <class Step>
+void AgainstTheFloor(benchmark::State& state, ShownOverlay& shown, Step step) {
+  double floor = 0;
+  double steps = 0;
+  for (auto _ : state) {
+    floor += shown.FloorStep();
+    shown.StartTimer();
+    step();
+    const double seconds = shown.WaitShown();
+    Settle();
+    steps += seconds;
+    state.SetIterationTime(seconds);
+  }
+  if (floor <= 0) return;
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1e3 / static_cast<double>(state.iterations()));
+  state.counters["x_floor"] = benchmark::Counter(steps / floor);
+}
+
+void BM_WindowRedrawAll(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  AgainstTheFloor(state, shown, [&] {
+    CM::DiagCust1 = 1 - CM::DiagCust1;
+    shown.Overlay().Redraw();
+  });
+}
+
+void BM_WindowResizeStep(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  int step = -1;
+  AgainstTheFloor(state, shown, [&] {
+    shown.Overlay().ResizeGrid(step, step);
+    step = -step;
+  });
+}
+
+void WindowSizes(benchmark::internal::Benchmark* b) {
+  benchoverlay::ScreenSizes(b);
+  b->UseManualTime()->MinTime(2.0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_WindowFloor)->Apply(WindowSizes);
+BENCHMARK(BM_WindowRedrawAll)->Apply(WindowSizes);
+BENCHMARK(BM_WindowResizeStep)->Apply(WindowSizes);
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (!XConnection()) {
+    std::fprintf(stderr, "qdv_window_bench measures on an X server; scripts/bench-window starts one\n");
+    return 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,354 @@
+#include "platform/shownimage.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Changes are repainted in squares of this side: a line that moves repaints
+// a few of them, not its whole bounding box.
+constexpr int kTile = 32;
+// Runs a row on average up to which an image is compared with the last one
+// after a resize.
+constexpr std::size_t kFewRunsARow = 4;
+// How many rows ahead the picture's pixels are fetched.
+constexpr int kFetchAhead = 4;
+
+using Run = ShownImage::Run;
+
+// The grey of a mask pixel: one byte, or the mean of a 32-bit colour's
+// channels. Only pure white reaches 255.
+struct GreyMask {
+  const uchar* line;
+  int operator()(int x) const { return line[x]; }
+  // The first pixel from x on that is (or is not) white. Eight pixels are
+  // read at a time and the one sought found by its bit position, as runs
+  // are short and a byte-by-byte search mispredicts at every end.
+  int SkipWhite(int x, int w) const {
+#ifdef __SSE2__
+    for (; x + 16 <= w; x += 16)
+      if (const unsigned notWhite = ~WhiteBits(x) & 0xFFFFu) return x + std::countr_zero(notWhite);
+#endif
+    for (; x + 8 <= w; x += 8) {
+      const std::uint64_t notWhite = ~Eight(x);
+      if (notWhite) return x + std::countr_zero(notWhite) / 8;
+    }
+    while (x < w && line[x] == 255) ++x;
+    return x;
+  }
+  int SkipNotWhite(int x, int w) const {
+#ifdef __SSE2__
+    for (; x + 16 <= w; x += 16)
+      if (const unsigned white = WhiteBits(x)) return x + std::countr_zero(white);
+#endif
+    constexpr std::uint64_t kLow = 0x0101010101010101u;
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    for (; x + 8 <= w; x += 8) {
+      // A white byte is a zero byte of the complement; the lowest one found
+      // this way is exact.
+      const std::uint64_t v = ~Eight(x);
+      const std::uint64_t zeroBytes = (v - kLow) & ~v & kHigh;
+      if (zeroBytes) return x + std::countr_zero(zeroBytes) / 8;
+    }
+    while (x < w && line[x] != 255) ++x;
+    return x;
+  }
+#ifdef __SSE2__
+  // One bit for each of the sixteen pixels from x on, set where it is white.
+  unsigned WhiteBits(int x) const {
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(-1))));
+  }
+#endif
+  std::uint64_t Eight(int x) const {
+    std::uint64_t eight;
+    std::memcpy(&eight, line + x, sizeof eight);
+    return eight;
+  }
+};
+struct ColourMask {
+  const QRgb* line;
+  int operator()(int x) const { return (qRed(line[x]) + qGreen(line[x]) + qBlue(line[x])) / 3; }
+  int SkipWhite(int x, int w) const {
+    while (x < w && (line[x] & 0xFFFFFFu) == 0xFFFFFFu) ++x;
+    return x;
+  }
+  int SkipNotWhite(int x, int w) const {
+    while (x < w && (line[x] & 0xFFFFFFu) != 0xFFFFFFu) ++x;
+    return x;
+  }
+};
+
+// One row: where the mask is not white, the picture's colour with alpha =
+// 255 - the mask's grey, premultiplied. Appends the runs of those pixels,
+// writes their colours one after another to colours, and reports the span
+// of each run that differs from the last image's row in scratch, whose
+// pixels it takes out (sets to zero). Returns the number of colours.
+template <class Mask, class Changed>
+int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scratch, std::vector<Run>& runs,
+               QRgb* colours, Changed changed) {
+  QRgb* out = colours;
+  for (int left = mask.SkipWhite(0, w); left < w;) {
+    const int right = mask.SkipNotWhite(left, w);
+    // The guides of the rows below lie near this row's: their picture pixels,
+    // far apart in memory, are fetched while this run is composed.
+    __builtin_prefetch(ahead + left);
+    int first = -1;
+    int last = -1;
+    for (int x = left; x < right; ++x) {
+      const int g = mask(x);
+      const QRgb c = src[x];
+      const QRgb shown = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
+      *out++ = shown;
+      if (scratch[x] != shown) {
+        if (first < 0) first = x;
+        last = x;
+      }
+      scratch[x] = 0;
+    }
+    if (first >= 0) changed(first, last + 1);
+    runs.push_back({left, right});
+    left = mask.SkipWhite(right, w);
+  }
+  return static_cast<int>(out - colours);
+}
+
+// The parts of runs that the other runs (of the same row) leave uncovered,
+// each handed to f as left and right.
+template <class F>
+void Uncovered(const Run* runs, const Run* runsEnd, const Run* other, const Run* otherEnd, F f) {
+  for (; runs != runsEnd; ++runs) {
+    int x = runs->left;
+    while (x < runs->right) {
+      while (other != otherEnd && other->right <= x) ++other;
+      if (other == otherEnd || other->left >= runs->right) {
+        f(x, runs->right);
+        break;
+      }
+      if (other->left > x) f(x, other->left);
+      x = other->right;
+    }
+  }
+}
+
+// Copies a few pixels: runs are mostly one to three pixels long, too short
+// to be worth a call to memmove each.
+void CopyPixels(const QRgb* from, int n, QRgb* to) {
+  if (n > 8) {
+    std::copy(from, from + n, to);
+    return;
+  }
+  for (int i = 0; i < n; ++i) to[i] = from[i];
+}
+
+}  // namespace
+
+void ShownImage::Spans::Clear() {
+  runs.clear();
+  runStart.assign(1, 0);
+}
+
+void ShownImage::Rows::Clear() {
+  Spans::Clear();
+  colours.clear();
+  colourStart.assign(1, 0);
+}
+
+void ShownImage::Rows::EndRow() {
+  Spans::EndRow();
+  colourStart.push_back(colours.size());
+}
+
+std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size) {
+  const QSize before = size_;
+  const bool firstImage = before.isEmpty();
+  size_ = size;
+  const int width = size.width();
+  const int height = size.height();
+  const int w = std::min({width, picture.width(), mask.width()});
+  const int h = std::min({height, picture.height(), mask.height()});
+  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
+  // A change may lie wherever the last image or this one reaches.
+  const QSize reach = size.expandedTo(before);
+  tileColumns_ = (reach.width() + kTile - 1) / kTile;
+  changedTiles_.assign(
+      static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>((reach.height() + kTile - 1) / kTile), 0);
+  if (rowScratch_.size() < static_cast<std::size_t>(reach.width()))
+    rowScratch_.resize(static_cast<std::size_t>(reach.width()), 0u);
+  if (rowColours_.size() < static_cast<std::size_t>(width)) rowColours_.resize(static_cast<std::size_t>(width));
+  std::swap(previous_, rows_);
+  rows_.Clear();
+  gained_.Clear();
+  lost_.Clear();
+  // After a resize every guide moves: in an image of more than a few runs a
+  // row nearly all of it changes, and working out where costs more than
+  // repainting it whole.
+  const bool compared =
+      !firstImage && (size == before || previous_.runs.size() <= kFewRunsARow * previous_.Count());
+  changedAllOver_ = !compared;
+
+  QRgb* scratch = rowScratch_.data();
+  const int rows = std::max(height, static_cast<int>(previous_.Count()));
+  for (int y = 0; y < rows; ++y) {
+    auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
+    const bool compare = compared && static_cast<std::size_t>(y) < previous_.Count();
+    if (compare) previous_.Scatter(y, scratch);
+    if (y < h) {
+      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
+      const int n = greyMask ? ComposeRow(src, ahead, GreyMask{mask.constScanLine(y)}, w, scratch, rows_.runs,
+                                          rowColours_.data(), changed)
+                             : ComposeRow(src, ahead, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))},
+                                          w, scratch, rows_.runs, rowColours_.data(), changed);
+      rows_.colours.insert(rows_.colours.end(), rowColours_.data(), rowColours_.data() + n);
+    }
+    // The shape gained what the row's runs cover anew, and lost what showed
+    // before and shows no more; those pixels are taken out of scratch too
+    // (the covered ones were as the row was composed).
+    if (compared) {
+      const Run* now = rows_.runs.data() + rows_.runStart.back();
+      const Run* nowEnd = rows_.runs.data() + rows_.runs.size();
+      const Run* was = compare ? previous_.Begin(y) : nullptr;
+      const Run* wasEnd = compare ? previous_.End(y) : nullptr;
+      Uncovered(now, nowEnd, was, wasEnd, [this](int left, int right) { gained_.runs.push_back({left, right}); });
+      Uncovered(was, wasEnd, now, nowEnd, [&](int left, int right) {
+        std::fill(scratch + left, scratch + right, 0u);
+        changed(left, right);
+        lost_.runs.push_back({left, right});
+      });
+      gained_.EndRow();
+      lost_.EndRow();
+    }
+    if (y < height) rows_.EndRow();
+  }
+
+  changedAllOver_ = changedAllOver_ || gained_.runs.size() + lost_.runs.size() > rows_.runs.size();
+  shapeChanged_ = !compared || !gained_.runs.empty() || !lost_.runs.empty();
+  if (shapeChanged_) shapeMade_ = false;
+  return compared ? ChangedRects(reach) : std::vector<QRect>{QRect(QPoint(0, 0), reach)};
+}
+
+// Puts a row's colours where they lie in the row.
+void ShownImage::Rows::Scatter(int y, QRgb* row) const {
+  const QRgb* colour = colours.data() + colourStart[y];
+  for (std::size_t k = runStart[y]; k < runStart[y + 1]; ++k) {
+    const Run run = runs[k];
+    CopyPixels(colour, run.right - run.left, row + run.left);
+    colour += run.right - run.left;
+  }
+}
+
+void ShownImage::Render(QImage& into, int left, int top) const {
+  into.fill(0u);
+  PutShown(into, QRect(left, top, into.width(), into.height()), QPoint(left, top));
+}
+
+void ShownImage::PutShown(QImage& into, const QRect& area, QPoint origin) const {
+  const int right = area.left() + area.width();
+  const int bottom = std::min(area.top() + area.height(), static_cast<int>(rows_.Count()));
+  for (int y = std::max(area.top(), 0); y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(into.scanLine(y - origin.y())) - origin.x();
+    const QRgb* colour = rows_.colours.data() + rows_.colourStart[y];
+    for (std::size_t k = rows_.runStart[y]; k < rows_.runStart[y + 1]; ++k) {
+      const Run run = rows_.runs[k];
+      if (run.left >= right) break;
+      const int from = std::max(run.left, area.left());
+      const int to = std::min(run.right, right);
+      if (from < to) CopyPixels(colour + (from - run.left), to - from, line + from);
+      colour += run.right - run.left;
+    }
+  }
+}
+
+QImage ShownImage::Image() const {
+  if (size_.isEmpty()) return {};
+  QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+  if (!image.isNull()) Render(image, 0, 0);
+  return image;
+}
+
+// A strip of rows at a time, small enough to stay in the processor's cache
+// between being filled and being painted.
+void ShownImage::Paint(QPainter& painter, const QRect& rect) const {
+  constexpr int kStripRows = 64;
+  QImage strip(rect.width(), std::min(kStripRows, rect.height()), QImage::Format_ARGB32_Premultiplied);
+  if (strip.isNull()) return;
+  for (int top = rect.top(); top <= rect.bottom(); top += strip.height()) {
+    Render(strip, rect.left(), top);
+    painter.drawImage(QPoint(rect.left(), top), strip, QRect(0, 0, rect.width(), std::min(strip.height(), rect.bottom() + 1 - top)));
+  }
+}
+
+void ShownImage::MarkChanged(int y, int left, int right) {
+  std::uint8_t* row = changedTiles_.data() + static_cast<std::size_t>(y / kTile) * tileColumns_;
+  std::fill(row + left / kTile, row + (right - 1) / kTile + 1, std::uint8_t{1});
+}
+
+// Every rectangle repainted costs a request to the X server and a report to
+// the compositing manager: changed tiles a little apart share one, and when
+// most of the image changed (a resize step moves every guide) it is
+// repainted whole.
+std::vector<QRect> ShownImage::ChangedRects(QSize reach) const {
+  constexpr std::size_t kGap = 2;  // unchanged tiles a rectangle may span
+  std::vector<QRect> rects;
+  const QRect inside(QPoint(0, 0), reach);
+  std::int64_t area = 0;
+  const auto columns = static_cast<std::size_t>(tileColumns_);
+  for (std::size_t row = 0; row * columns < changedTiles_.size(); ++row) {
+    const std::uint8_t* tiles = changedTiles_.data() + row * columns;
+    for (std::size_t i = 0; i < columns;) {
+      if (!tiles[i]) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      for (std::size_t j = end; j < columns && j <= end + kGap; ++j)
+        if (tiles[j]) end = j + 1;
+      const QRect r = QRect(static_cast<int>(i) * kTile, static_cast<int>(row) * kTile,
+                            static_cast<int>(end - i) * kTile, kTile) & inside;
+      rects.push_back(r);
+      area += std::int64_t{r.width()} * r.height();
+      i = end;
+    }
+  }
+  if (2 * area > std::int64_t{reach.width()} * reach.height()) return {inside};
+  return rects;
+}
+
+// Consecutive rows with the same runs share one band of rectangles, which is
+// what a grid's rows mostly are. Bands top to bottom and rectangles left to
+// right within each is the order the X server takes without sorting: for a
+// screen-sized overlay with every guide on, ten times faster than the fewer
+// rectangles of runs merged down the rows one by one.
+std::vector<QRect> ShownImage::Bands(const Spans& spans) {
+  std::vector<QRect> rects;
+  Bands(spans, rects);
+  return rects;
+}
+
+void ShownImage::Bands(const Spans& spans, std::vector<QRect>& rects) {
+  rects.clear();
+  const int rows = static_cast<int>(spans.Count());
+  int bandTop = 0;
+  for (int y = 1; y <= rows; ++y) {
+    const Run* band = spans.Begin(bandTop);
+    const Run* bandEnd = spans.End(bandTop);
+    if (y < rows && std::equal(band, bandEnd, spans.Begin(y), spans.End(y))) continue;
+    for (const Run* run = band; run != bandEnd; ++run)
+      rects.emplace_back(run->left, bandTop, run->right - run->left, y - bandTop);
+    bandTop = y;
+  }
+}
+
+const std::vector<QRect>& ShownImage::Shape() const {
+  // Made in the same memory each time: a screen's shape is hundreds of
+  // kilobytes.
+  if (!shapeMade_) Bands(rows_, shape_);
+  shapeMade_ = true;
+  return shape_;
+}

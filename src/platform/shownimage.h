@@ -1,0 +1,101 @@
+#pragma once
+// What the overlay window shows: its picture through its mask, premultiplied
+// ARGB, with the alpha 255 - the mask's grey and pure white transparent.
+// Only the shown pixels are kept, row by row as runs with their colours: a
+// mask is mostly white, and a screen-sized image read and written at every
+// guide pixel costs more than all the guides. Each composition is compared
+// with the last one, so the window repaints only what changed, and it yields
+// where the window shows (its shape).
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+class ShownImage {
+ public:
+  // Composes picture through mask at the given size and returns the
+  // rectangles where it differs from the last image (of its size or
+  // another): tiles merged along their rows, in the order QRegion::setRects
+  // takes; or the whole image, when most of it changed.
+  std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size);
+
+  QSize Size() const { return size_; }
+  // The whole image, made on request.
+  QImage Image() const;
+  // Paints the image's pixels inside rect, transparent where nothing shows,
+  // replacing what the painter's device held there.
+  void Paint(QPainter& painter, const QRect& rect) const;
+  // Writes the shown pixels inside rect into an image of the same pixels
+  // that is transparent there already, leaving the others as they are.
+  void PutShown(QImage& cleared, const QRect& rect) const { PutShown(cleared, rect, QPoint(0, 0)); }
+
+  // Where the image shows: every pixel whose mask is not white, as
+  // rectangles in bands (see Bands), the order QRegion::setRects and the X
+  // server take as they are. Made on request.
+  const std::vector<QRect>& Shape() const;
+  // Whether the last composition changed the shape (or was the first).
+  bool ShapeChanged() const { return shapeChanged_; }
+  // Whether it changed in more places than it has (sent whole, it is less),
+  // or was not compared with the last one at all.
+  bool ShapeChangedAllOver() const { return changedAllOver_; }
+  // Otherwise how it changed: the pixels it gained and those it lost, in bands.
+  std::vector<QRect> ShapeGained() const { return Bands(gained_); }
+  std::vector<QRect> ShapeLost() const { return Bands(lost_); }
+
+  // Pixels left to right, the right one past the last.
+  struct Run {
+    int left;
+    int right;
+    bool operator==(const Run&) const = default;
+  };
+
+ private:
+  // Runs of pixels row by row: row y's are runs[runStart[y]] up to
+  // runs[runStart[y + 1]], left to right.
+  struct Spans {
+    std::vector<Run> runs;
+    std::vector<std::size_t> runStart{0};
+    std::size_t Count() const { return runStart.size() - 1; }
+    const Run* Begin(int y) const { return runs.data() + runStart[y]; }
+    const Run* End(int y) const { return runs.data() + runStart[y + 1]; }
+    void Clear();
+    void EndRow() { runStart.push_back(runs.size()); }
+  };
+  // The shown pixels of an image: their runs, and their colours one after
+  // another in colours, row y's from colourStart[y] on.
+  struct Rows : Spans {
+    std::vector<QRgb> colours;
+    std::vector<std::size_t> colourStart{0};
+    void Clear();
+    void EndRow();
+    void Scatter(int y, QRgb* row) const;
+  };
+
+  // Fills into with this image's pixels from (left, top) on.
+  void Render(QImage& into, int left, int top) const;
+  // The shown pixels inside area into an image whose (0, 0) is origin here.
+  void PutShown(QImage& into, const QRect& area, QPoint origin) const;
+  void MarkChanged(int y, int left, int right);
+  std::vector<QRect> ChangedRects(QSize reach) const;
+  static std::vector<QRect> Bands(const Spans& spans);
+  static void Bands(const Spans& spans, std::vector<QRect>& rects);
+
+  QSize size_;
+  Rows rows_;      // the image now
+  Rows previous_;  // the last one, while composing; then memory to reuse
+  // Row buffers: the last image's row (zero between uses), and a row's new colours.
+  std::vector<QRgb> rowScratch_;
+  std::vector<QRgb> rowColours_;
+  std::vector<std::uint8_t> changedTiles_;
+  int tileColumns_ = 0;
+  Spans gained_;  // what the last composition added to the shape
+  Spans lost_;    // and what it took away
+  bool shapeChanged_ = false;
+  bool changedAllOver_ = false;
+  mutable std::vector<QRect> shape_;
+  mutable bool shapeMade_ = false;
+};
