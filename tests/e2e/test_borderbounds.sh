@@ -25,10 +25,11 @@ for _ in $(seq 50); do [[ " $(window_sizes)" == *" 3840x3716 "* ]] && break; sle
 
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 150 "10"
-for _ in $(seq 50); do [[ " $(window_sizes)" == *" 344x220 "* ]] && break; sleep 0.2; done
-[[ " $(window_sizes)" == *" 344x220 "* ]] || fail "no 344x220 overlay after typing 10: $(window_sizes)"
+for _ in $(seq 50); do [[ " $(window_sizes)" != *" 3840x3716 "* ]] && break; sleep 0.2; done
+[[ " $(window_sizes)" != *" 3840x3716 "* ]] || fail "the overlay stayed 3840x3716 after typing 10"
 screenshot 0.8
-# The grid's edges are where they were, the frame 10 pixels around them.
+# The grid's edges are where they were, the frame 10 pixels around them: a
+# 344x220 overlay. (Its window may be larger: the rest of it is transparent.)
 expect_pixel "$L" $((T + 50)) FF0000 "the grid's left edge"
 expect_pixel $((L + 323)) $((T + 50)) FF0000 "the grid's right edge"
 expect_pixel $((L + 100)) "$T" FF0000 "the grid's top edge"

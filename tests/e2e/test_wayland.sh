@@ -142,19 +142,22 @@ start_in_session program "$WORK/app/$(basename "$PROGRAM")"
 PROGRAM_PID=$!
 
 # sway centres the overlay whatever place it asks for: find it, and the
-# control window beside it.
+# control window beside it. The overlay's window is the other one of the
+# program's name once the banner has gone; the 324x200 overlay is at its
+# top-left corner (the rest of the window is a transparent margin).
 overlay=""
 for _ in $(seq 100); do
+  overlay=""
   sizes=""
   for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
     size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
-    [ "$size" = 324x200 ] && overlay=$id
     sizes+=" $size"
+    [[ "$size" == 325x* ]] || overlay=$id
   done
-  [ -n "$overlay" ] && [[ "$sizes" == *" 325x"* ]] && break
+  [ -n "$overlay" ] && [ "$(wc -w <<<"$sizes")" = 2 ] && [[ "$sizes" == *" 325x"* ]] && break
   sleep 0.1
 done
-[ -n "$overlay" ] || fail "no overlay of 324x200"
+[ -n "$overlay" ] || fail "no overlay window"
 read -r ox oy <<<"$(xdotool getwindowgeometry "$overlay" | awk '/Position/ {print $2}' | tr ',' ' ')"
 # The control window, centred too, moves off the overlay.
 find_control_window
