@@ -22,7 +22,6 @@
 #include <xcb/xcb.h>
 
 #include "benchoverlay.h"
-#include "platform/keyboard.h"
 
 namespace {
 
@@ -84,10 +83,6 @@ class ShownOverlay {
 
   ShownOverlay(std::int64_t w, std::int64_t h, Start start = Start::EveryGuide)
       : overlay_(benchoverlay::FactoryOverlay(w, h)), watch_(overlay_->Widget()) {
-    // Every redraw of the grid asks whether Control is held for the
-    // re-centring; the live answer is a round trip that waits for the X server
-    // to finish the frame before, which only a resize by the mouse needs.
-    keyboard::SetControlKeyForTesting(false);
     const QSize size(static_cast<int>(w), static_cast<int>(h));
     for (QImage& plain : plains_) plain = QImage(size, QImage::Format_ARGB32_Premultiplied);
     plains_[0].fill(QColor(200, 40, 40, 128));

@@ -9,7 +9,6 @@
 #include "app/controlmodule.h"
 #include "platform/hiddencontrols.h"
 
-#include <cstdint>
 #include <functional>
 
 namespace WindowLinks {

@@ -35,11 +35,10 @@ void MyOverlay::ImageScrape1() {
 }
 
 QImage MyOverlay::ImageCapture(const QString& outcome) {
-  // The rectangle is taken after the redraw, right before the capture, so
-  // that it is the overlay's place at the moment the screen is read.
   RedrawGrid();
-  // The screen shows the overlay as it stands, not as it stood when the
-  // event loop last turned.
+  // The window shows the overlay as it stands now, not as it stood when the
+  // event loop last turned, and the rectangle is the overlay's place at the
+  // moment the screen is read.
   UpdateNow();
   ImageScrape();
   // A screen scaling of 0 or less leaves a rectangle of no size: no picture.

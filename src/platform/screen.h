@@ -16,8 +16,8 @@ std::int64_t MainWidth();
 std::int64_t MainHeight();
 // Device pixels per screen pixel.
 double MainScaleFactor();
-// The main screen's width in device pixels, the pixels a capture counts and
-// a monitor's specifications give.
+// The main screen's width in device pixels: the pixels a capture counts and
+// the monitor's own resolution.
 std::int64_t MainDeviceWidth();
 
 // The larger side of the rectangle that holds every screen of the desktop,

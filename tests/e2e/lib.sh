@@ -127,17 +127,19 @@ window_place() {
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
 }
 
-# Finds the control window, the one 325 wide with a menu bar above its strip:
-# sets control (its id), cx and cy (its position) and ch (its height).
+# Finds the control window, the one 325 wide with a menu bar above its strip
+# (times the display's scale factor, if one is given, in device pixels):
+# sets control (its id), cx and cy (its position), ch (its height) and strip
+# (the middle of its button strip).
 find_control_window() {
-  local id
+  local id scale=${1:-1}
   control=""
   for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
     window_place "$id"
-    if [ "$ww" = 325 ] && [ "$wh" -gt 28 ]; then
+    if [ "$ww" = $((325 * scale)) ] && [ "$wh" -gt $((28 * scale)) ]; then
       control=$id; cx=$wx; cy=$wy; ch=$wh
     fi
   done
-  [ -n "$control" ] || fail "no control window of width 325"
-  strip=$((cy + ch - 14))  # the middle of the button strip
+  [ -n "$control" ] || fail "no control window of width $((325 * scale))"
+  strip=$((cy + ch - 14 * scale))
 }

@@ -11,12 +11,7 @@ sleep 2
 
 # Device pixels: twice the places of lib.sh's 1920x1080 screen.
 left=$((2 * L)); top=$((2 * T))
-control=""
-for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
-  read -r pos size <<<"$(xdotool getwindowgeometry "$id" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' ')"
-  [ "${size%x*}" = 650 ] && control=$id && cx=${pos%,*} && strip=$((${pos#*,} + ${size#*x} - 28))
-done
-[ -n "$control" ] || fail "no control window 650 device pixels wide"
+find_control_window 2
 
 # The colours inside the overlay's area, one "RRGGBB count" a line.
 colours() {

@@ -10,14 +10,7 @@ export QT_SCALE_FACTOR=2
 start_program
 sleep 2
 
-# The control window, 650 device pixels wide.
-control=""
-for id in $(xdotool search --onlyvisible --name "^Quorvande Devuva Varid$"); do
-  window_place "$id"
-  [ "$ww" = 650 ] && [ "$wh" -gt 56 ] && control=$id && cx=$wx && cy=$wy && ch=$wh
-done
-[ -n "$control" ] || fail "no control window 650 device pixels wide"
-strip=$((cy + ch - 28))
+find_control_window 2
 save_button=$((cx + 2 * (270 + 14)))
 
 # Start-up puts the overlay partly above the screen; the capture keeps its
