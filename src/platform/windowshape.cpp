@@ -47,6 +47,34 @@ struct NativeEdges {
   }
 };
 
+// The most rectangles one Shape request carries. The X server empties a
+// request longer than its plain request length (262,140 bytes), which needs
+// the big-request length, without an error: every request stays within it.
+std::size_t MostRectanglesPerRequest(xcb_connection_t* c) {
+  const std::size_t requestBytes = std::size_t{xcb_get_setup(c)->maximum_request_length} * 4;
+  return (requestBytes - sizeof(xcb_shape_rectangles_request_t)) / sizeof(xcb_rectangle_t);
+}
+
+// A window never shown, whose bounding shape holds a region too large for
+// one request while it is put together; the shown window then takes it
+// whole in one request, so it never shows a part.
+xcb_window_t AssemblyWindow(xcb_connection_t* c) {
+  static xcb_window_t window = XCB_NONE;
+  if (window == XCB_NONE) {
+    window = xcb_generate_id(c);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, -1, -1,
+                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                      &overrideRedirect);
+  }
+  return window;
+}
+
+void SendRectangles(xcb_connection_t* c, xcb_shape_op_t op, xcb_shape_kind_t kind, xcb_window_t window,
+                    const xcb_rectangle_t* rects, std::size_t n) {
+  xcb_shape_rectangles(c, op, kind, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0, static_cast<std::uint32_t>(n), rects);
+}
+
 // Replaces the window's shape of this kind by rects (op SET), or adds them
 // to it (UNION) or takes them out of it (SUBTRACT).
 void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const std::vector<QRect>& rects) {
@@ -65,19 +93,19 @@ void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const s
     if (right > left && bottom > top)
       native.push_back({left, top, static_cast<std::uint16_t>(right - left), static_cast<std::uint16_t>(bottom - top)});
   }
-  // A region too large for one request goes in parts; after a first part
-  // that replaces the shape, the others are added to it.
-  const std::size_t requestBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4;
-  const std::size_t most = std::max<std::size_t>(1, (requestBytes - 64) / sizeof(xcb_rectangle_t));
-  std::size_t sent = 0;
-  do {
-    const std::size_t n = std::min(most, native.size() - sent);
-    const xcb_shape_op_t partOp =
-        sent > 0 && op == XCB_SHAPE_SO_SET ? static_cast<xcb_shape_op_t>(XCB_SHAPE_SO_UNION) : op;
-    xcb_shape_rectangles(c, partOp, kind, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0, static_cast<std::uint32_t>(n),
-                         native.data() + sent);
-    sent += n;
-  } while (sent < native.size());
+  const std::size_t most = MostRectanglesPerRequest(c);
+  if (native.size() <= most) {
+    SendRectangles(c, op, kind, id, native.data(), native.size());
+  } else {
+    // Each part of the bands is in bands itself.
+    const xcb_window_t assembly = AssemblyWindow(c);
+    for (std::size_t sent = 0; sent < native.size(); sent += most)
+      SendRectangles(c, sent == 0 ? XCB_SHAPE_SO_SET : XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING, assembly,
+                     native.data() + sent, std::min(most, native.size() - sent));
+    xcb_shape_combine(c, op, kind, XCB_SHAPE_SK_BOUNDING, id, 0, 0, assembly);
+    // The server need not keep a second copy.
+    SendRectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, assembly, nullptr, 0);
+  }
   xcb_flush(c);
 }
 

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs an in-process test program in a private X server of its own (no
+# compositing manager: a test that needs one starts it):
+#   run.sh PROGRAM [test options...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+source "$root/scripts/xserver.sh"
+PIDS=()
+log="$(mktemp)"
+stop() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -f "$log"
+}
+trap stop EXIT
+start_xserver 1920x1080 "$log" bare || { cat "$log" >&2; echo "no X server could be started" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
+"$@"
