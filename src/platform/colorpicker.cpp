@@ -1,5 +1,7 @@
 #include "platform/colorpicker.h"
 
+#include "platform/aboveoverlays.h"
+
 #include <QColorDialog>
 
 namespace colorpicker {
@@ -11,12 +13,11 @@ Answer nextAnswer;
 
 std::optional<Color> Pick(Color initial, const QString& prompt) {
   // Qt's own dialog, not the desktop's: only a window of ours can be kept
-  // above the overlay, which stays on top of everything.
+  // above the overlays.
   QColorDialog dialog(QColor::fromRgb(initial));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowTitle(prompt);
-  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  dialog.setWindowModality(Qt::ApplicationModal);
+  KeepAboveOverlays(dialog);
   if (nextAnswer) {
     const Answer answer = std::exchange(nextAnswer, nullptr);
     return answer(dialog);

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/aboveoverlays.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -39,11 +41,8 @@ std::optional<T> TakeNext(std::deque<T>& answers) {
   return next;
 }
 
-// The overlays stay on top of everything, so a dialog that must be seen has
-// to stay on top as well; mapped after them, it stands above them.
 bool RunAboveOverlays(QDialog& dialog) {
-  dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  dialog.setWindowModality(Qt::ApplicationModal);
+  KeepAboveOverlays(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 

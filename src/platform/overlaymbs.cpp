@@ -3,6 +3,7 @@
 #include "platform/largestside.h"
 #include "platform/windowshape.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -29,15 +30,12 @@ int Coordinate(std::int64_t v) {
 // overlay without resizing the window at every step: a new window size makes
 // the X server, the compositing manager and Qt each make and fill new
 // screen-sized memory. The window is resized once the overlay outgrows it,
-// or takes less than half of it. A new size never takes the margin past the
-// screen's edge (room, from the window's left or top edge): a window manager
-// moves a window resized past it back onto the screen, and the overlay with
-// it.
-int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
+// or takes less than half of it.
+int WindowSide(int overlay, int window, qreal pixelRatio) {
   if (overlay <= window && window <= 2 * overlay + 64) return window;
   // X addresses no more than 32767 pixels.
   const int most = static_cast<int>(32767 / std::ceil(pixelRatio));
-  return std::max(overlay, std::min({overlay + overlay / 4 + 16, room, most}));
+  return std::max(overlay, std::min(overlay + overlay / 4 + 16, most));
 }
 
 QRegion BandedRegion(const std::vector<QRect>& rects) {
@@ -51,8 +49,11 @@ QRegion BandedRegion(const std::vector<QRect>& rects) {
 class OverlayMBS::Window : public QWidget {
  public:
   explicit Window(OverlayMBS& owner)
+      // Bypassing the window manager keeps the overlay where the program
+      // puts it: managers move a window that grows past the screen's edge
+      // back onto it, and the overlay must stay put partly off the screen.
       : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                             Qt::NoDropShadowWindowHint),
+                             Qt::NoDropShadowWindowHint | Qt::BypassWindowManagerHint),
         owner_(owner) {
     // Must be set before the native window exists, or it gets no alpha channel.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -85,27 +86,29 @@ class OverlayMBS::Window : public QWidget {
     for (const QRect& r : e->region()) owner_.shown_.Paint(painter, r);
   }
 
+  // Positions from the overlay's place: the window may not have got there
+  // yet, as it moves when the event loop next turns.
   void mousePressEvent(QMouseEvent* e) override {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = owner_.FromScreen(e->globalPosition());
     owner_.Event_MouseDown(p.x(), p.y(), e->modifiers().toInt());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = owner_.FromScreen(e->globalPosition());
     owner_.Event_MouseUp(p.x(), p.y(), e->modifiers().toInt());
   }
   void mouseMoveEvent(QMouseEvent* e) override {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = owner_.FromScreen(e->globalPosition());
     if (e->buttons() != Qt::NoButton)
       owner_.Event_MouseDragged(p.x(), p.y(), e->modifiers().toInt());
     else
       owner_.Event_MouseMoved(p.x(), p.y(), e->modifiers().toInt());
   }
   void enterEvent(QEnterEvent* e) override {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = owner_.FromScreen(e->globalPosition());
     owner_.Event_MouseEnter(p.x(), p.y(), 0);
   }
   void leaveEvent(QEvent*) override {
-    const QPoint p = mapFromGlobal(QCursor::pos());
+    const QPoint p = owner_.FromScreen(QCursor::pos());
     owner_.Event_MouseExit(p.x(), p.y(), 0);
   }
 
@@ -118,7 +121,8 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     : widget_(new Window(*this)) {
   WinIsTopMost = windowsTopMost;
   widget_->setAttribute(Qt::WA_ShowWithoutActivating, windowsNoActivate);
-  widget_->setGeometry(Coordinate(left), Coordinate(top), 1, 1);
+  widget_->resize(1, 1);
+  Move(left, top);
   Resize(width, height);
   // Started or stopped, a compositing manager changes what the window needs
   // to show only its guides.
@@ -129,11 +133,24 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
 
 OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 
-// A burst of events (wheel notches, drag steps) each redraws the surfaces,
-// but the window is brought up to date once, when the event loop next turns.
+std::vector<QWidget*> OverlayMBS::Windows() {
+  std::vector<QWidget*> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (dynamic_cast<Window*>(widget)) windows.push_back(widget);
+  return windows;
+}
+
+// A burst of events (wheel notches, drag steps) each redraws the surfaces or
+// moves the overlay, but the window is brought up to date once, when the
+// event loop next turns.
 void OverlayMBS::Update() {
-  if (!widget_ || updatePending_) return;
-  updatePending_ = true;
+  contentPending_ = true;
+  ScheduleUpdate();
+}
+
+void OverlayMBS::ScheduleUpdate() {
+  if (!widget_ || updateQueued_) return;
+  updateQueued_ = true;
   QMetaObject::invokeMethod(widget_, [this] { ShowUpdate(); }, Qt::QueuedConnection);
 }
 
@@ -146,17 +163,31 @@ void OverlayMBS::UpdateNow() {
 }
 
 void OverlayMBS::ShowUpdate() {
-  if (!updatePending_ || !widget_) return;
-  updatePending_ = false;
-  if (!pict_ || !mask_) return;
+  updateQueued_ = false;
+  if (!widget_) return;
+  PlaceWindow();
+  if (!contentPending_ || !pict_ || !mask_) return;
+  contentPending_ = false;
   const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
   SetShape();
   if (!changed.empty()) widget_->update(BandedRegion(changed));
 }
 
-// With a compositing manager the window's alpha makes its white parts
-// transparent, and it needs no bounding shape; without one, the bounding
-// shape cuts them away. Either way it takes clicks only where it shows.
+// One move and resize of the window for however many of the overlay came before.
+void OverlayMBS::PlaceWindow() {
+  const qreal ratio = widget_->devicePixelRatioF();
+  const QRect window(place_, QSize(WindowSide(size_.width(), widget_->width(), ratio),
+                                   WindowSide(size_.height(), widget_->height(), ratio)));
+  if (window != widget_->geometry()) widget_->setGeometry(window);
+}
+
+// Where the window shows and where it takes clicks. Without a compositing
+// manager the bounding shape cuts away its white parts, or all of it while
+// it is invisible (the X server draws no window partly transparent); with
+// one the window's alpha makes them transparent, and its bounding shape is
+// the overlay's rectangle, so what the desktop draws around windows (a
+// shadow, an outline) fits the overlay rather than its margin. Either way it
+// takes clicks only where it shows.
 void OverlayMBS::SetShape() {
   const bool changed = shown_.ShapeChanged();
   if (!windowshape::Available()) {
@@ -167,10 +198,7 @@ void OverlayMBS::SetShape() {
     widget_->setMask(region);
     return;
   }
-  const bool bounded = !windowshape::CompositingManagerRunning();
-  if (bounded && (changed || !bounded_)) windowshape::SetBoundingShape(*widget_, shown_.Shape());
-  if (!bounded && bounded_) windowshape::ClearBoundingShape(*widget_);
-  bounded_ = bounded;
+  SetBounding(changed);
   if (!changed) return;
   // The input region follows the shape by what it gained and lost, unless
   // that is more than the shape itself (a resize step moves every guide).
@@ -180,13 +208,36 @@ void OverlayMBS::SetShape() {
     SetClickRegion();
 }
 
+void OverlayMBS::SetBounding(bool shapeChanged) {
+  Bounding bounding = Bounding::Shape;
+  if (windowshape::CompositingManagerRunning())
+    bounding = Bounding::Rectangle;
+  else if (alpha_ == 0)
+    bounding = Bounding::Nothing;
+  bool same = bounding == bounding_;
+  if (bounding == Bounding::Shape) same = same && !shapeChanged;
+  if (bounding == Bounding::Rectangle) same = same && boundingSize_ == size_;
+  if (same) return;
+  bounding_ = bounding;
+  boundingSize_ = size_;
+  switch (bounding) {
+    case Bounding::Shape: windowshape::SetBoundingShape(*widget_, shown_.Shape()); break;
+    case Bounding::Rectangle: windowshape::SetBoundingShape(*widget_, {QRect(QPoint(), size_)}); break;
+    case Bounding::Nothing:
+    case Bounding::None: windowshape::SetBoundingShape(*widget_, {}); break;
+  }
+}
+
 void OverlayMBS::UpdateShow() {
   Update();
   Show();
 }
 
 void OverlayMBS::Show() {
-  if (widget_) widget_->show();
+  if (!widget_) return;
+  // Shown where and as large as it is now, not where it was last placed.
+  PlaceWindow();
+  widget_->show();
 }
 
 void OverlayMBS::Close() {
@@ -203,10 +254,11 @@ void OverlayMBS::SetAlpha(double alpha) {
   if (!widget_) return;
   widget_->setWindowOpacity(alpha_);
   if (PassesClicks() != passed) SetClickRegion();
+  if (windowshape::Available() && !shown_.Size().isEmpty()) SetBounding(false);
 }
 
-std::int64_t OverlayMBS::Left() const { return widget_ ? widget_->x() : 0; }
-std::int64_t OverlayMBS::Top() const { return widget_ ? widget_->y() : 0; }
+std::int64_t OverlayMBS::Left() const { return widget_ ? place_.x() : 0; }
+std::int64_t OverlayMBS::Top() const { return widget_ ? place_.y() : 0; }
 std::int64_t OverlayMBS::Width() const { return widget_ ? size_.width() : 0; }
 std::int64_t OverlayMBS::Height() const { return widget_ ? size_.height() : 0; }
 
@@ -216,20 +268,17 @@ void OverlayMBS::SetWidth(std::int64_t width) { Resize(width, Height()); }
 void OverlayMBS::SetHeight(std::int64_t height) { Resize(Width(), height); }
 
 void OverlayMBS::Move(std::int64_t left, std::int64_t top) {
-  if (widget_) widget_->move(Coordinate(left), Coordinate(top));
+  place_ = QPoint(Coordinate(left), Coordinate(top));
+  ScheduleUpdate();
 }
 
 void OverlayMBS::Resize(std::int64_t width, std::int64_t height) {
-  if (!widget_) return;
   size_ = QSize(Side(width), Side(height));
-  const qreal ratio = widget_->devicePixelRatioF();
-  const QRect screen = widget_->screen() ? widget_->screen()->geometry() : QRect(widget_->pos(), size_);
-  const QSize window(WindowSide(size_.width(), widget_->width(), screen.right() + 1 - widget_->x(), ratio),
-                     WindowSide(size_.height(), widget_->height(), screen.bottom() + 1 - widget_->y(), ratio));
-  if (window != widget_->size()) widget_->resize(window);
   // Whatever showed beyond a smaller size goes.
   Update();
 }
+
+QPoint OverlayMBS::FromScreen(QPointF global) const { return global.toPoint() - place_; }
 
 void OverlayMBS::SetIgnoreMouseClicks(bool ignore) {
   const bool passed = PassesClicks();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 class OverlayMBS {
  public:
@@ -67,9 +68,11 @@ class OverlayMBS {
   void SetIgnoreMouseClicks(bool ignore);
   bool IgnoreMouseClicks() const { return ignoreMouseClicks_; }
 
-  // The window itself, for tests and for placing modal dialogs above it. It
-  // may reach beyond the overlay's width and height, transparent there.
+  // The window itself, for tests. It may reach beyond the overlay's width
+  // and height, transparent there.
   QWidget* Widget() const { return widget_; }
+  // The windows of every overlay there is, for placing modal dialogs above them.
+  static std::vector<QWidget*> Windows();
   // What the window shows, premultiplied ARGB.
   QImage Shown() const { return shown_.Image(); }
 
@@ -84,23 +87,37 @@ class OverlayMBS {
  private:
   class Window;
 
+  // What the window's bounding shape is: the shape, the overlay's
+  // rectangle, or nothing at all.
+  enum class Bounding { None, Shape, Rectangle, Nothing };
+
   // Whether clicks pass through the whole window, as when it is invisible.
   bool PassesClicks() const;
-  // What Update asked for: composes the surfaces and shows what changed.
+  // Asks for ShowUpdate when the event loop next turns, once.
+  void ScheduleUpdate();
+  // What Update, Move and Resize asked for: the window placed and sized,
+  // the surfaces composed and what changed shown.
   void ShowUpdate();
+  void PlaceWindow();
   // Where the window shows and takes clicks, after a composition.
   void SetShape();
+  void SetBounding(bool shapeChanged);
   // Where the window takes clicks: where it shows, or nowhere.
   void SetClickRegion();
+  // A point on the screen relative to the overlay's place.
+  QPoint FromScreen(QPointF global) const;
 
   QPointer<QWidget> widget_;
   PicturePtr pict_;
   PicturePtr mask_;
-  QSize size_;  // the overlay's; its window may be larger (see WindowSide)
+  QPoint place_;  // the overlay's; its window gets there when the loop turns
+  QSize size_;    // the overlay's; its window may be larger (see WindowSide)
   ShownImage shown_;
-  bool bounded_ = false;  // the window has a bounding shape
-  bool updatePending_ = false;
-  bool inputIsShape_ = false;  // the X input region is the shape last composed
+  Bounding bounding_ = Bounding::None;
+  QSize boundingSize_;  // the rectangle's, while the bounding shape is one
+  bool updateQueued_ = false;
+  bool contentPending_ = false;  // the surfaces changed since they were last shown
+  bool inputIsShape_ = false;    // the X input region is the shape last composed
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;
 };

@@ -6,8 +6,9 @@
 #include <QWidget>
 
 #ifdef QDV_XCB_SHAPE
+#include "platform/xconnection.h"
+
 #include <xcb/shape.h>
-#include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
 #include <algorithm>
@@ -22,11 +23,6 @@ namespace windowshape {
 #ifdef QDV_XCB_SHAPE
 
 namespace {
-
-xcb_connection_t* Connection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply =
@@ -78,7 +74,7 @@ void SendRectangles(xcb_connection_t* c, xcb_shape_op_t op, xcb_shape_kind_t kin
 // Replaces the window's shape of this kind by rects (op SET), or adds them
 // to it (UNION) or takes them out of it (SUBTRACT).
 void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const std::vector<QRect>& rects) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = XConnection();
   if (!c) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const NativeEdges edge{window.devicePixelRatioF()};
@@ -163,14 +159,14 @@ class CompositingWatch : public QAbstractNativeEventFilter {
 };
 
 CompositingWatch* Watch() {
-  static CompositingWatch* watch = Connection() ? new CompositingWatch(Connection()) : nullptr;
+  static CompositingWatch* watch = XConnection() ? new CompositingWatch(XConnection()) : nullptr;
   return watch;
 }
 
 }  // namespace
 
 bool Available() {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = XConnection();
   if (!c) return false;
   static const bool hasShape = [c] {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_shape_id);
@@ -198,13 +194,6 @@ void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects) {
   SetShape(XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, window, rects);
 }
 
-void ClearBoundingShape(QWidget& window) {
-  xcb_connection_t* c = Connection();
-  if (!c) return;
-  xcb_shape_mask(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, static_cast<xcb_window_t>(window.winId()), 0, 0, XCB_NONE);
-  xcb_flush(c);
-}
-
 #else
 
 bool Available() { return false; }
@@ -213,7 +202,6 @@ void WatchCompositing(QObject*, std::function<void()>) {}
 void SetInputRegion(QWidget&, const std::vector<QRect>&) {}
 void ChangeInputRegion(QWidget&, const std::vector<QRect>&, const std::vector<QRect>&) {}
 void SetBoundingShape(QWidget&, const std::vector<QRect>&) {}
-void ClearBoundingShape(QWidget&) {}
 
 #endif
 

@@ -35,7 +35,5 @@ void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
 // rectangles where a whole screen's shape is tens of thousands.
 void ChangeInputRegion(QWidget& window, const std::vector<QRect>& gained, const std::vector<QRect>& lost);
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects);
-// The window shows all of its rectangle again.
-void ClearBoundingShape(QWidget& window);
 
 }  // namespace windowshape

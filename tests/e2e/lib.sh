@@ -143,3 +143,21 @@ find_control_window() {
   [ -n "$control" ] || fail "no control window of width $((325 * scale))"
   strip=$((cy + ch - 14 * scale))
 }
+
+# The overlay's window: the program's window that no window manager handles.
+overlay_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
+    xwininfo -id "$id" | grep -q "Override Redirect State: yes" && echo "$id" && return 0
+  done
+  return 1
+}
+
+# The overlay window's shapes as the X server holds them, "N WxH+X+Y": N
+# rectangles within those extents. Sets bounding and input.
+overlay_shapes() {
+  local id
+  id=$(overlay_window) || fail "no overlay window"
+  bounding=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $2, $3}')
+  input=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^input/ {print $2, $3}')
+}

@@ -12,21 +12,25 @@ find_control_window
 border_button=$((cx + 81 + 14))
 bare=808080
 
-# The sizes of the top-level windows as the X server holds them.
-window_sizes() { xwininfo -root -children | grep -o ' [0-9]*x[0-9]*+' | tr -d ' +' | tr '\n' ' '; }
+# The overlay's size as the X server holds it: under a compositing manager
+# its window's bounding shape is the overlay's rectangle.
+overlay_size() {
+  overlay_shapes
+  echo "${bounding#1 }"
+}
 
 xdotool mousemove "$border_button" "$strip" keydown ctrl click 1 keyup ctrl
 dialog=$(wait_window "Set Border Width in Pixels")
 sleep 0.5
 xdotool type --window "$dialog" --delay 150 "20000"
 # The border stops at (3840 - 324) / 2 = 1758: the 324 x 200 grid inside.
-for _ in $(seq 50); do [[ " $(window_sizes)" == *" 3840x3716 "* ]] && break; sleep 0.2; done
-[[ " $(window_sizes)" == *" 3840x3716 "* ]] || fail "no 3840x3716 overlay after typing 20000: $(window_sizes)"
+for _ in $(seq 50); do [ "$(overlay_size)" = 3840x3716+0+0 ] && break; sleep 0.2; done
+[ "$(overlay_size)" = 3840x3716+0+0 ] || fail "no 3840x3716 overlay after typing 20000: $(overlay_size)"
 
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 150 "10"
-for _ in $(seq 50); do [[ " $(window_sizes)" != *" 3840x3716 "* ]] && break; sleep 0.2; done
-[[ " $(window_sizes)" != *" 3840x3716 "* ]] || fail "the overlay stayed 3840x3716 after typing 10"
+for _ in $(seq 50); do [ "$(overlay_size)" = 344x220+0+0 ] && break; sleep 0.2; done
+[ "$(overlay_size)" = 344x220+0+0 ] || fail "the overlay is $(overlay_size) after typing 10, not 344x220"
 screenshot 0.8
 # The grid's edges are where they were, the frame 10 pixels around them: a
 # 344x220 overlay. (Its window may be larger: the rest of it is transparent.)

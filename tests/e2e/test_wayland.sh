@@ -134,17 +134,18 @@ start_in_session portal /usr/libexec/xdg-desktop-portal
 PORTAL_PID=$!
 wait_name org.freedesktop.portal.Desktop
 
-# A blue Wayland-native window; sway centres it, and the overlay, over it.
-start_in_session target env QT_QPA_PLATFORM=wayland "$WORK/app/e2e_clicktarget" 0 0 600 400
+# A blue Wayland-native window, which sway centres; the overlay stands where
+# the program puts it, over the window's upper half.
+start_in_session target env QT_QPA_PLATFORM=wayland "$WORK/app/e2e_clicktarget" 0 0 1000 800
 for _ in $(seq 100); do in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' && break; sleep 0.1; done
 in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' || fail "the blue window did not show"
 start_in_session program "$WORK/app/$(basename "$PROGRAM")"
 PROGRAM_PID=$!
 
-# sway centres the overlay whatever place it asks for: find it, and the
-# control window beside it. The overlay's window is the other one of the
-# program's name once the banner has gone; the 324x200 overlay is at its
-# top-left corner (the rest of the window is a transparent margin).
+# Find the overlay, and the control window beside it. The overlay's window
+# is the other one of the program's name once the banner has gone; the
+# 324x200 overlay is at its top-left corner (the rest of the window is a
+# transparent margin).
 overlay=""
 for _ in $(seq 100); do
   overlay=""
@@ -159,6 +160,7 @@ for _ in $(seq 100); do
 done
 [ -n "$overlay" ] || fail "no overlay window"
 read -r ox oy <<<"$(xdotool getwindowgeometry "$overlay" | awk '/Position/ {print $2}' | tr ',' ' ')"
+[ "$ox,$oy" = "$L,$T" ] || fail "the overlay stands at $ox,$oy, not where the program put it ($L,$T)"
 # The control window, centred too, moves off the overlay.
 find_control_window
 in_session swaymsg "[id=$control] move position 100 100" >/dev/null

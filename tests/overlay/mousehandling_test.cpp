@@ -33,7 +33,12 @@ Qt::CursorShape PressCursor(const QString& zone) {
 class OverlayMouseTest : public StartedApp {
  protected:
   MyOverlay& Overlay() { return *CM::o; }
-  QWidget* Surface() { return Overlay().Widget(); }
+  // The overlay's window where the user sees it: a move or resize is shown
+  // when the event loop next turns, before any click can reach it.
+  QWidget* Surface() {
+    Overlay().UpdateNow();
+    return Overlay().Widget();
+  }
   ControlWindow& Window() { return *ControlWindow::Instance(); }
 
   // An overlay of this size with this border around its grid, free aspect.

@@ -87,18 +87,39 @@ TEST_F(OverlayWindow, GeometryStaysWithinOneAndTheLargestSide) {
 }
 
 TEST_F(OverlayWindow, ResizeStepsKeepTheWindowUntilTheOverlayOutgrowsItOrTakesLessThanHalf) {
+  overlay.UpdateNow();
   const QSize window = overlay.Widget()->size();
   EXPECT_GE(window.width(), 40);
   EXPECT_GE(window.height(), 30);
   for (const QSize step : {QSize(41, 29), QSize(39, 31), QSize(40, 30)}) {
     overlay.Resize(step.width(), step.height());
+    overlay.UpdateNow();
     EXPECT_EQ(QSize(overlay.Width(), overlay.Height()), step);
     EXPECT_EQ(overlay.Widget()->size(), window);
   }
   overlay.Resize(1000, 30);
+  overlay.UpdateNow();
   EXPECT_GE(overlay.Widget()->width(), 1000);
   overlay.Resize(40, 30);
+  overlay.UpdateNow();
   EXPECT_LE(overlay.Widget()->width(), 2 * 40 + 64);
+}
+
+TEST_F(OverlayWindow, MovesAndResizesInOneTurnPlaceTheWindowOnceWhenTheLoopTurns) {
+  overlay.Show();
+  QCoreApplication::processEvents();
+  const QRect before = overlay.Widget()->geometry();
+  for (int i = 1; i <= 200; ++i) {
+    overlay.Move(10 - i, 20 - i);
+    overlay.Resize(40 + 2 * i, 30 + 2 * i);
+  }
+  EXPECT_EQ(overlay.Left(), -190);
+  EXPECT_EQ(overlay.Width(), 440);
+  EXPECT_EQ(overlay.Widget()->geometry(), before) << "the window moved before the event loop turned";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(overlay.Widget()->pos(), QPoint(-190, -180));
+  EXPECT_GE(overlay.Widget()->width(), 440);
+  EXPECT_GE(overlay.Widget()->height(), 430);
 }
 
 }  // namespace
