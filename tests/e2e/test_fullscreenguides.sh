@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A screen-sized overlay at 3840x2160 with all fourteen diagonals keeps
+# taking the pointer on its frame, and shows, however many rectangles its
+# shape takes: the X server would empty a shape sent as one request that
+# long. With a compositing manager and without.
+source "$(dirname "$0")/lib.sh"
+
+# Where start-up puts the overlay on this screen.
+L=$(((3840 - 324) / 2))
+T=$(((2160 - 200) / 2 - 192))
+
+stop_session() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  PIDS=()
+}
+
+# The overlay window's left edge on the screen.
+overlay_left() { xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/ {print $4}'; }
+
+# A drag in one step: without a compositing manager the X server repaints
+# what lies below along every guide at each step, seconds at this size.
+drag_once() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1 mousemove "$3" "$4"
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+# Waits up to 30 s until the overlay's input region has these extents.
+wait_input() {
+  for _ in $(seq 150); do
+    overlay_shapes
+    [ "${input#* }" = "$1" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+for mode in composited bare; do
+  start_x 3840x2160 "$([ $mode = bare ] && echo bare)"
+  start_program
+  sleep 2
+  find_control_window
+
+  # Every diagonal ticked in its dialog, then OK.
+  xdotool mousemove $((cx + 27 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
+  window_place "$(wait_window "Select Diagonals")"
+  for left in 50 80 110 140 170 200 230; do
+    for row in 53 85; do
+      xdotool mousemove $((wx + left + 14)) $((wy + row + 10)) click 1
+      sleep 0.1
+    done
+  done
+  xdotool mousemove $((wx + 164 + 47)) $((wy + 121 + 11)) click 1
+  sleep 0.5
+
+  # Moved by its top band to the screen's corner, then grown by its
+  # bottom-right corner to the whole screen.
+  drag_once $((L + 162)) $((T + 18)) 162 18
+  drag_once 323 199 3839 2159
+  wait_input 3840x2160+0+0 || fail "$mode: the input region is $input, not the whole screen"
+  [ "${input%% *}" -gt 32766 ] || fail "$mode: only ${input%% *} rectangles take clicks: not every diagonal is drawn"
+  if [ $mode = bare ]; then
+    [ "$bounding" = "$input" ] || fail "$mode: the overlay shows as $bounding, where it takes clicks as $input"
+  fi
+
+  # Its left edge takes the pointer: dragged 100 to the right.
+  drag_once 0 1000 100 1000
+  wait_input 3740x2160+0+0 || fail "$mode: the left edge did not take the drag: the input region is $input"
+  [ "$(overlay_left)" = 100 ] || fail "$mode: the overlay's window is at $(overlay_left), not 100"
+
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$mode: the program ended"
+  stop_session
+done
+echo "full-screen guides: ok"
