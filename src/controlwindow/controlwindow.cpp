@@ -168,11 +168,18 @@ bool ControlWindow::Event_KeyDown(int keyCode, Qt::KeyboardModifiers modifiers) 
 
 void ControlWindow::enterEvent(QEnterEvent* event) {
   QMainWindow::enterEvent(event);
-  Event_MouseEnter();
+  // A new dialog passing over the pointer, the overlay's shape changing over
+  // it or a grab ending sends an enter too: taking the keys then would take
+  // them from the dialog just opened.
+  if (pointerEntry_.Entered())
+    Event_MouseEnter();
+  else
+    CM::MouseCursorStandard();
 }
 
 void ControlWindow::leaveEvent(QEvent* event) {
   QMainWindow::leaveEvent(event);
+  pointerEntry_.Left();
   Event_MouseExit();
 }
 

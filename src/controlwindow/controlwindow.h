@@ -5,6 +5,7 @@
 
 #include "controlwindow/iconbutton.h"
 #include "platform/hiddencontrols.h"
+#include "platform/pointerentry.h"
 #include "platform/sharedwindow.h"
 
 #include <QMainWindow>
@@ -189,4 +190,7 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   // them. The opening and both resets use them, each in its own order.
   void ApplyFactoryGrid();
   void WriteFactoryControls();
+
+  // Tells the pointer coming in from the crossings under a still pointer.
+  PointerEntry pointerEntry_{*this};
 };

@@ -16,9 +16,11 @@
 #include "support/startedapp.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
+#include <vector>
 
 namespace CM = ControlModule;
 
@@ -205,4 +207,57 @@ TEST_F(ControlWindowTest, MouseEnteringTakesTheKeysBackFromADialog) {
   // The key goes where the window system sends it: the active window.
   QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Right);
   EXPECT_EQ(Overlay().Width(), 325);
+}
+
+// A dialog just opened from the control window keeps the keyboard through the
+// crossing events that come while the pointer stands still over the control
+// window: a leave as a window or the overlay's shape appears over it, an enter
+// as that goes again, an enter that Qt makes up when a window is shown or
+// hidden. Only the pointer coming in from outside takes the keys back.
+TEST_F(ControlWindowTest, OnlyThePointerComingInTakesTheKeysFromANewDialog) {
+  enum Step { PointerOut, PointerIn, Covered, Uncovered };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    bool dialogKeepsKeys;
+  };
+  const Case cases[] = {
+      {"a window over the still pointer came and went", {Covered, Uncovered}, true},
+      {"the pointer went out and came back", {PointerOut, PointerIn}, false},
+      {"a window came and went, then the pointer went out and came back",
+       {Covered, Uncovered, PointerOut, PointerIn},
+       false},
+      {"an enter with no leave before it", {Uncovered}, true},
+  };
+  ControlWindow& w = Window();
+  const QPoint button = w.CWBorderBttn->mapToGlobal(w.CWBorderBttn->rect().center());
+  const QPoint outside = w.geometry().topLeft() - QPoint(40, 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The pointer comes in from outside, then opens the dialog.
+    QCursor::setPos(outside);
+    QTest::qWait(50);
+    QCursor::setPos(button);
+    QTest::qWait(50);
+    QTest::mouseClick(w.CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
+    CustomBorderWindow* dialog = CustomBorderWindow::Instance();
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+    for (Step step : c.steps) {
+      // The platform reports the pointer's moves between windows itself.
+      if (step == PointerOut) QCursor::setPos(outside);
+      if (step == PointerIn) QCursor::setPos(button);
+      const QPointF local = w.mapFromGlobal(button);
+      QEnterEvent enter(local, local, button);
+      QEvent leave(QEvent::Leave);
+      if (step == Covered) QApplication::sendEvent(&w, &leave);
+      if (step == Uncovered) QApplication::sendEvent(&w, &enter);
+      QTest::qWait(50);
+    }
+    QWidget* expected = c.dialogKeepsKeys ? static_cast<QWidget*>(dialog) : &w;
+    EXPECT_TRUE(QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, 2000));
+    // Settled: nothing takes the keys afterwards either.
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), expected);
+    dialog->close();
+  }
 }

@@ -120,6 +120,15 @@ start_wm() {
   sleep 0.3
 }
 
+# The program under openbox in a new X server, its control window found.
+start_under_wm() {
+  start_x
+  start_wm
+  start_program
+  sleep 2
+  find_control_window
+}
+
 # Where a window's content stands on the screen: sets wx, wy, ww and wh.
 # (xdotool's own answer is off by the frame under a window manager.)
 window_place() {

@@ -6,12 +6,7 @@
 # dialog; a long tooltip wraps at a readable width.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_wm
-start_program
-sleep 2
-
-find_control_window
+start_under_wm
 
 # Ctrl-clicks the control window's button at this left edge.
 command_click() {

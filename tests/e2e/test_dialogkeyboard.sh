@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Under openbox, with the control window's buttons under the overlay's
+# transparent inside: a dialog opened by a Ctrl-click keeps the keyboard,
+# nine times out of nine. The crossing events its opening causes under the
+# still pointer (a new dialog's frame is mapped over the pointer before it
+# moves to its place; the overlay's shape changes; the click's grab ends)
+# are no entry into the control window. The pointer going out and coming
+# back still takes the keys.
+source "$(dirname "$0")/lib.sh"
+
+start_under_wm
+# Start-up centres the control window at 798,536 on this screen; the overlay
+# goes by its move band to 470,420 and by its bottom-right corner to
+# 580x276, so that the strip lies inside it.
+[ "$cx,$cy" = "798,536" ] || fail "the control window starts at $cx,$cy, not 798,536"
+drag $((L + 162)) $((T + 18)) -328 172
+L=470; T=420
+drag $((L + 320)) $((T + 196)) 256 76
+screenshot 0.5
+[ "$(red_box)" = "580x276+470+420" ] || fail "the overlay is at $(red_box), not 580x276+470+420"
+
+active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}'; }
+expect_active() {
+  [ "$(active_window)" = "$(printf '0x%x' "$1")" ] || fail "$2 (the active window is $(active_window))"
+}
+
+# Ctrl-clicks the button at this left edge and waits for the dialog of this
+# title: sets dialog. The pointer stays on the button.
+open_dialog() {
+  xdotool mousemove $((cx + $1 + 14)) "$strip"
+  sleep 0.3
+  xdotool keydown ctrl click 1 keyup ctrl
+  dialog=$(wait_window "$2")
+  # Long enough for every crossing event the opening causes to arrive.
+  sleep 1.5
+}
+
+for try in 1 2 3; do
+  for button in "81 Set Border Width in Pixels" "135 Transparency" "216 Grid Dimensions and Scaling"; do
+    title=${button#* }
+    open_dialog "${button%% *}" "$title"
+    expect_active "$dialog" "try $try: '$title' opened without the keyboard"
+    # Escape goes to whichever window has the keyboard.
+    xdotool key Escape
+    sleep 0.8
+    xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable && fail "try $try: Escape did not close '$title'"
+  done
+done
+
+# The pointer out of the control window and back in takes the keys from a
+# dialog just opened.
+open_dialog 81 "Set Border Width in Pixels"
+expect_active "$dialog" "the border dialog opened without the keyboard"
+xdotool mousemove $((cx + 100)) 200
+sleep 0.5
+xdotool mousemove $((cx + 100)) "$strip"
+sleep 0.8
+expect_active "$control" "the pointer came into the control window and it did not take the keys"
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+echo "dialog keyboard: ok"
