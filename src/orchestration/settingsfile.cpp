@@ -179,8 +179,7 @@ bool ControlModule::SaveSubSharedCode() {
   const QString error = atomicfile::Write(
       FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
   if (error.isEmpty()) return true;
-  dialogs::Message(QStringLiteral("The settings could not be saved as \"%1\": %2. A file already there is unchanged.")
-                       .arg(QDir::toNativeSeparators(FileActive), error));
+  dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The settings"), FileActive, error));
   return false;
 }
 
