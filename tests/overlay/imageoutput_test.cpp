@@ -1,6 +1,7 @@
 // The screen area under the overlay: where it is read, and saving, copying
 // and printing it, each with its dialogs answered in advance.
 
+#include "orchestration/quorvandedidarozaziz.h"
 #include "overlay/imagescrape.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -26,6 +27,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -230,6 +234,34 @@ TEST_F(ImageOutputTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) 
     EXPECT_TRUE(message.contains(path) && message.contains("File too large")) << qPrintable(message);
   }
   EXPECT_EQ(Files().size(), 5) << qPrintable(Files().join(' '));  // no half-written file beside them
+}
+
+// The system ends a process that writes past its file-size limit, unless
+// the process ignores the signal it sends: start-up does, and the save
+// reports "File too large" instead. Run in a child of its own, so that the
+// signal is at its default there whatever this process does with it.
+TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QString path = Path("keep.png");
+  PutFile(path, "the user's earlier picture");
+  EXPECT_EXIT(
+      {
+        std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit before = limit;
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        dialogs::AnswerNextSaveWith(path);
+        overlay->ImageSave();
+        setrlimit(RLIMIT_FSIZE, &before);  // for what the child tells
+        const QString message = dialogs::Messages().join('\n');
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        const bool reported = message.contains("File too large") && message.contains("already there is unchanged");
+        std::_Exit(reported && Contents(path) == "the user's earlier picture" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "File too large");
 }
 
 // Each failure says why in the system's words, and what it left: the file
