@@ -9,6 +9,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
+#include <csignal>
+
 namespace CM = ControlModule;
 
 ScreenPlace BannerPlace(std::int64_t sw, std::int64_t sh, std::int64_t bw, std::int64_t bh) {
@@ -19,7 +21,10 @@ ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
   return {numbers::Trunc((sw - 324) / 2.0), numbers::Trunc((sh - 200) / 2.0) - 192};
 }
 
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
 QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
+  IgnoreFileSizeSignal();
   // The name only, no display name: Qt on X11 appends a display name to
   // every window title, and the titles are the windows' own.
   setApplicationName(QStringLiteral("Quorvande Devuva Varid"));

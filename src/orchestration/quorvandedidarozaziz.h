@@ -22,5 +22,10 @@ class QuorvandeDidaroZaziz : public QApplication {
   void Event_Close() {}
 };
 
+// A write past the user's file-size limit (ulimit -f) then fails with
+// "File too large", which the save reports, instead of the system ending
+// the program. The application object calls it as it is made.
+void IgnoreFileSizeSignal();
+
 // The registered application object.
 QuorvandeDidaroZaziz* App();

@@ -11,11 +11,13 @@
 #include "overlay/myoverlay.h"
 #include "platform/atomicfile.h"
 #include "platform/dialogs.h"
+#include "platform/largestside.h"
 #include "platform/numbers.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -99,8 +101,8 @@ void Apply(const SettingsFileLayout& r) {
   MyOverlay& o = *CM::o;
   window.CWAspect.SetText(QString::fromStdString(r.AspectText));
   window.CWBorder.SetText(QString::fromStdString(r.BorderText));
-  // The width the border field made of the text, held to the widest border
-  // it takes, so that no text can push the grid's sums out of range.
+  // The width the border field made of the text, held to the overlay as it
+  // stands, so that no text can push the grid's sums out of range.
   const CM::Integer border = CM::Border;
   window.CWOrientation.SetText(QString::fromStdString(r.OrientationText));
   window.CWTransparency.SetValue(static_cast<int>(numbers::Trunc(r.Transparency)));
@@ -113,7 +115,8 @@ void Apply(const SettingsFileLayout& r) {
   CM::SpiralCustomRect = r.SpiralCustomRect;
   CM::Aspect = r.Aspect;
   CM::DataScaling = r.DataScaling;
-  o.SetAlpha(r.Opacity);
+  // The stored opacity is not applied: the overlay's opacity is the
+  // transparency's, which the transparency's handler has just set.
 
   CM::Border = r.Border;
   Restore(kDiagonals, r.DiagCust);
@@ -141,12 +144,17 @@ void Apply(const SettingsFileLayout& r) {
   window.CWColor->update();
   o.RedrawGrid();
 
-  CM::Border = border;
+  // The overlay now has the file's size, as the resize below holds it, and
+  // the border leaves a grid of a pixel at least inside it, as a typed
+  // border does.
+  const CM::Integer shorter = std::min(OverlaySide(o.Width()), OverlaySide(o.Height()));
+  CM::Border = std::min(border, (shorter - 1) / 2);
   CM::GridXYOrigin = CM::Border - numbers::Floor(CM::Brush / 2.0);
   CM::GridWidth = o.Width() - 2 * CM::Border;
   CM::GridHeight = o.Height() - 2 * CM::Border;
   o.GridCenter();
   o.ResizeGrid(0, 0);
+  window.ShowBorder();
 }
 
 QString Problem(SettingsFileProblem problem) {
@@ -179,8 +187,7 @@ bool ControlModule::SaveSubSharedCode() {
   const QString error = atomicfile::Write(
       FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
   if (error.isEmpty()) return true;
-  dialogs::Message(QStringLiteral("The settings could not be saved as \"%1\": %2. A file already there is unchanged.")
-                       .arg(QDir::toNativeSeparators(FileActive), error));
+  dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The settings"), FileActive, error));
   return false;
 }
 

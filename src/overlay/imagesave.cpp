@@ -61,9 +61,7 @@ void SaveAs(const QImage& picture, const QString& path) {
     return;
   }
   const QString error = Write(picture, path, *format);
-  if (!error.isEmpty())
-    dialogs::Message(QStringLiteral("The image could not be saved as \"%1\": %2. A file already there is unchanged.")
-                         .arg(path, error));
+  if (!error.isEmpty()) dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image"), path, error));
 }
 
 }  // namespace

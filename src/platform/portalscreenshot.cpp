@@ -1,13 +1,18 @@
 #include "platform/portalscreenshot.h"
 
+#include "platform/userinputblock.h"
+
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -35,23 +40,105 @@ QString RequestPath(const QDBusConnection& bus, const QString& token) {
   return kDesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
 }
 
-// Waits for one request's answer: the Response signal, or an error of the
-// call that makes the request.
-class RequestWaiter : public QObject {
+// The local file an answer names as its picture, or nothing.
+QString PictureFile(const QVariantMap& results) {
+  const QUrl uri(results.value(QStringLiteral("uri")).toString());
+  return uri.isLocalFile() ? uri.toLocalFile() : QString();
+}
+
+// Whether the file is a picture the portal wrote for a request made at
+// `asked`: a file of its own, not a link, written since then, that reads as
+// a picture. The program removes nothing else, whatever an answer names.
+bool WrittenForRequest(const QString& path, const QDateTime& asked) {
+  const QFileInfo file(path);
+  // File times are kept by a coarser clock than the one read at the request.
+  constexpr qint64 kClockSlackMs = 1000;
+  return file.isFile() && !file.isSymLink() && file.lastModified().msecsTo(asked) <= kClockSlackMs &&
+         QImageReader(path).canRead();
+}
+
+// One request to the portal and its answers. The answer awaited gives the
+// picture; every other one (after the time-out, or a second one) has its
+// picture file removed. Once nobody waits, it stays until its request is
+// answered and a while longer for a second answer, then goes by itself.
+class PortalRequest : public QObject {
   Q_OBJECT
 
  public:
-  RequestWaiter(const QDBusConnection& bus, const QString& path) : bus_(bus) { Listen(path); }
-  ~RequestWaiter() override {
+  PortalRequest(const QDBusConnection& bus, const QString& token, std::chrono::milliseconds timeout)
+      : bus_(bus), timeout_(timeout) {
+    Listen(RequestPath(bus, token));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, kDesktopPath, QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}, {QStringLiteral("interactive"), false}};
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, static_cast<int>(timeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+      const QDBusPendingReply<QDBusObjectPath> reply = *done;
+      if (reply.isError())
+        Fail(kNotAllowed + RefusedCall(reply.error()));
+      else
+        Listen(reply.value().path());
+    });
+  }
+  ~PortalRequest() override {
     for (const QString& path : paths_)
       bus_.disconnect(kService, path, kRequestInterface, QStringLiteral("Response"), this,
                       SLOT(Respond(uint, QVariantMap)));
   }
 
+  // Waits for the answer up to the time-out. Windows paint and may be
+  // closed meanwhile; other input is dropped. A close that ends the program
+  // ends the wait.
+  PortalScreenshot Await() {
+    QEventLoop loop;
+    bool timedOut = false;
+    QTimer::singleShot(timeout_, &loop, [&] {
+      timedOut = true;
+      loop.quit();
+    });
+    waiting_ = &loop;
+    {
+      const UserInputBlock block;
+      loop.exec();
+    }
+    waiting_ = nullptr;
+    if (response_) return Answer();
+    if (!callError_.isEmpty()) return {{}, callError_};
+    // Withdrawn, so that a desktop still asking the user stops asking.
+    bus_.send(QDBusMessage::createMethodCall(kService, requestPath_, kRequestInterface, QStringLiteral("Close")));
+    if (!timedOut) return {{}, QStringLiteral("the program was closed before the desktop answered")};
+    return {{}, kNotAllowed + QStringLiteral(": its screenshot portal gave no answer within %1 seconds")
+                                  .arg(static_cast<double>(timeout_.count()) / 1000.0)};
+  }
+
+  // Nobody waits any more: the request goes once it has been answered and
+  // a second answer had its time.
+  void Release() {
+    released_ = true;
+    if (response_ || !callError_.isEmpty()) EndLater();
+  }
+
+ public slots:
+  void Respond(uint code, const QVariantMap& answer) {
+    if (waiting_ && !response_) {
+      response_ = code;
+      results_ = answer;
+      waiting_->quit();
+      return;
+    }
+    const QString file = PictureFile(answer);
+    if (code == 0 && WrittenForRequest(file, asked_)) QFile::remove(file);
+    if (released_ && !response_) {
+      response_ = code;
+      EndLater();
+    }
+  }
+
+ private:
   // Portals older than the handle token put the request elsewhere and say
   // where in the call's reply.
   void Listen(const QString& path) {
-    requestPath = path;
+    requestPath_ = path;
     if (paths_.contains(path)) return;
     if (bus_.connect(kService, path, kRequestInterface, QStringLiteral("Response"), this,
                      SLOT(Respond(uint, QVariantMap))))
@@ -59,89 +146,64 @@ class RequestWaiter : public QObject {
   }
 
   void Fail(const QString& why) {
-    callError = why;
-    loop.quit();
+    callError_ = why;
+    if (waiting_) waiting_->quit();
+    if (released_) EndLater();
   }
 
-  QEventLoop loop;
-  QString requestPath;  // where the portal keeps the request
-  std::optional<uint> response;
-  QVariantMap results;
-  QString callError;
+  void EndLater() { QTimer::singleShot(timeout_, this, &QObject::deleteLater); }
 
- public slots:
-  void Respond(uint code, const QVariantMap& answer) {
-    if (response) return;
-    response = code;
-    results = answer;
-    loop.quit();
+  // Why the call that makes the request failed.
+  static QString RefusedCall(const QDBusError& error) {
+    switch (error.type()) {
+      case QDBusError::ServiceUnknown:
+      case QDBusError::UnknownObject:
+      case QDBusError::UnknownInterface:
+      case QDBusError::UnknownMethod:
+        return QStringLiteral(": it has no screenshot portal");
+      default:
+        return QStringLiteral(": its screenshot portal did not take the request (%1)").arg(error.message());
+    }
   }
 
- private:
+  // The answer awaited: the picture out of the file the portal wrote, and
+  // the file away, or why there is none.
+  PortalScreenshot Answer() const {
+    if (*response_ != 0)
+      return {{}, kNotAllowed + (*response_ == 1 ? QStringLiteral(": the request was declined")
+                                                 : QStringLiteral(": its screenshot portal refused the request"))};
+    const QString path = PictureFile(results_);
+    if (path.isEmpty())
+      return {{}, QStringLiteral("the desktop's screenshot \"%1\" is not a file")
+                      .arg(results_.value(QStringLiteral("uri")).toString())};
+    const QImage picture(path);
+    if (picture.isNull()) return {{}, QStringLiteral("the desktop's screenshot \"%1\" could not be read").arg(path)};
+    if (WrittenForRequest(path, asked_)) QFile::remove(path);
+    return {picture.convertToFormat(QImage::Format_RGB32), {}};
+  }
+
   QDBusConnection bus_;
+  std::chrono::milliseconds timeout_;
+  const QDateTime asked_ = QDateTime::currentDateTime();
   QStringList paths_;
+  QString requestPath_;  // where the portal keeps the request
+  QEventLoop* waiting_ = nullptr;
+  bool released_ = false;
+  std::optional<uint> response_;
+  QVariantMap results_;
+  QString callError_;
 };
-
-// Why the call that makes the request failed.
-QString RefusedCall(const QDBusError& error) {
-  switch (error.type()) {
-    case QDBusError::ServiceUnknown:
-    case QDBusError::UnknownObject:
-    case QDBusError::UnknownInterface:
-    case QDBusError::UnknownMethod:
-      return QStringLiteral(": it has no screenshot portal");
-    default:
-      return QStringLiteral(": its screenshot portal did not take the request (%1)").arg(error.message());
-  }
-}
-
-// Takes the picture out of the file the portal wrote, and the file away.
-PortalScreenshot Load(const QVariantMap& results) {
-  const QUrl uri(results.value(QStringLiteral("uri")).toString());
-  if (!uri.isLocalFile())
-    return {{}, QStringLiteral("the desktop's screenshot \"%1\" is not a file").arg(uri.toString())};
-  const QString path = uri.toLocalFile();
-  const QImage picture(path);
-  QFile::remove(path);
-  if (picture.isNull())
-    return {{}, QStringLiteral("the desktop's screenshot \"%1\" could not be read").arg(path)};
-  return {picture.convertToFormat(QImage::Format_RGB32), {}};
-}
 
 }  // namespace
 
 PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout) {
   if (!bus.isConnected())
     return {{}, kNotAllowed + QStringLiteral(": there is no session bus to reach its screenshot portal")};
-  const QString token = NewToken();
-  RequestWaiter waiter(bus, RequestPath(bus, token));
-
-  QDBusMessage call = QDBusMessage::createMethodCall(
-      kService, kDesktopPath, QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
-  call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}, {QStringLiteral("interactive"), false}};
-  QDBusPendingCallWatcher watcher(bus.asyncCall(call, static_cast<int>(timeout.count())));
-  QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &waiter, [&](QDBusPendingCallWatcher* done) {
-    const QDBusPendingReply<QDBusObjectPath> reply = *done;
-    if (reply.isError())
-      waiter.Fail(kNotAllowed + RefusedCall(reply.error()));
-    else
-      waiter.Listen(reply.value().path());
-  });
-  QTimer::singleShot(timeout, &waiter.loop, &QEventLoop::quit);
-  // Painting goes on while the desktop answers; clicks and keys wait, so no
-  // command starts inside this one.
-  waiter.loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-  if (waiter.response) {
-    if (*waiter.response == 0) return Load(waiter.results);
-    return {{}, kNotAllowed + (*waiter.response == 1 ? QStringLiteral(": the request was declined")
-                                                     : QStringLiteral(": its screenshot portal refused the request"))};
-  }
-  if (!waiter.callError.isEmpty()) return {{}, waiter.callError};
-  // Withdrawn, so that a desktop still asking the user stops asking.
-  bus.send(QDBusMessage::createMethodCall(kService, waiter.requestPath, kRequestInterface, QStringLiteral("Close")));
-  return {{}, kNotAllowed + QStringLiteral(": its screenshot portal gave no answer within %1 seconds")
-                                .arg(static_cast<double>(timeout.count()) / 1000.0)};
+  // It outlives this capture when the portal answers late.
+  auto* request = new PortalRequest(bus, NewToken(), timeout);
+  const PortalScreenshot shot = request->Await();
+  request->Release();
+  return shot;
 }
 
 #include "portalscreenshot.moc"

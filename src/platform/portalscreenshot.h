@@ -13,7 +13,11 @@ struct PortalScreenshot {
 };
 
 // Asks the portal on this bus for a screenshot without a dialog of its own
-// and waits for the answer up to the time-out. Windows still paint while it
-// waits; the user's input waits until it is over. The portal's picture file
-// is removed once read: it is the program's capture, not the user's.
+// and waits for the answer up to the time-out. Windows still paint and may
+// be closed while it waits, and a close that ends the program ends the
+// wait; clicks and keys meanwhile are dropped. Only the portal's answer to
+// this request counts. The portal's picture file is removed once read, and
+// so is that of an answer that comes after the time-out or a second time:
+// each is the program's capture, not the user's. No other file is removed,
+// whatever an answer names.
 PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout);

@@ -6,7 +6,25 @@
 # did not allow a screenshot and writes nothing.
 #
 # sway refuses to run as root: as root the session runs as a user made for
-# this test and removed after it.
+# this test and removed after it, named after the test's first process.
+#
+# As root the test runs in a process namespace of its own, whose first
+# process dies with the test's: killed even with SIGKILL, as a ctest
+# time-out does, the test takes every process of its session with it. A run
+# first removes what a killed one left: its user and folders.
+if [ "$(id -u)" = 0 ] && [ -z "${QDV_WAYLAND_RUN:-}" ]; then
+  for user in $(getent passwd | cut -d: -f1 | grep -x 'qdv-wayland-[0-9]*' || true); do
+    # A run still going is another's.
+    ! kill -0 "${user#qdv-wayland-}" 2>/dev/null || continue
+    pkill -9 -u "$user" 2>/dev/null || true
+    for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
+    find /tmp -mindepth 2 -maxdepth 2 -name run -user "$user" -printf '%h\0' | xargs -0 -r rm -rf
+    find /tmp/out.png -maxdepth 0 -user "$user" -delete 2>/dev/null || true
+    userdel "$user" 2>/dev/null || true
+  done
+  export QDV_WAYLAND_RUN=$$
+  exec unshare --pid --kill-child --mount-proc bash "$0" "$@"
+fi
 source "$(dirname "$0")/lib.sh"
 
 for tool in sway Xwayland pipewire grim xclip dbus-daemon dbus-send setpriv /usr/libexec/xdg-desktop-portal \
@@ -22,8 +40,14 @@ mkdir -m 0700 "$RUN"
 as_user=()
 SESSION_USER=""
 if [ "$(id -u)" = 0 ]; then
-  SESSION_USER="qdv-wayland-$$"
+  SESSION_USER="qdv-wayland-$QDV_WAYLAND_RUN"
   useradd --system --no-create-home --shell /usr/sbin/nologin "$SESSION_USER"
+  # XWayland makes the folder of X sockets when it is missing, as the
+  # session's user, and X servers started later refuse it: root makes it
+  # first, as a system does.
+  mkdir -p /tmp/.X11-unix
+  chown root:root /tmp/.X11-unix
+  chmod 1777 /tmp/.X11-unix
   chown "$SESSION_USER:" "$RUN"
   as_user=(setpriv --reuid="$(id -u "$SESSION_USER")" --regid="$(id -g "$SESSION_USER")" --clear-groups)
 fi

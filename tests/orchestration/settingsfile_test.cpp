@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -266,7 +267,7 @@ TEST_F(SettingsFileTest, RoundTripRestoresEveryStoredField) {
 
   EXPECT_TRUE(dialogs::Messages().isEmpty());
   want["DataScaling"] = static_cast<float>(0.1);
-  want["Alpha"] = static_cast<float>(0.3);
+  want["Alpha"] = want["CWTransparency"] / 100;  // the transparency's, not the stored opacity
   want["Border"] = 12;
   want["GridXYOrigin"] = 12;
   want["GridWidth"] = 430 - 24;
@@ -351,21 +352,53 @@ TEST_F(SettingsFileTest, ALockedFileRestoresTheLockButNotItsLooks) {
   EXPECT_FALSE(Overlay().IgnoreMouseClicks());
 }
 
-TEST_F(SettingsFileTest, TheStoredOpacityWinsOverTheTransparency) {
-  FileBytes f("Variable", "0", "Landscape");
-  f.Float(at::Transparency, 50.9f).Float(at::Opacity, 1.0f);
-  Overlay().SetAlpha(0.2);
-  OpenBytes(f.bytes);
-  EXPECT_EQ(Overlay().Alpha(), 1.0);
-  EXPECT_EQ(Window().CWTransparency.Value(), 50);
-}
-
-TEST_F(SettingsFileTest, OpacityAndTransparencyBeyondTheirRangesAreHeldInside) {
-  FileBytes f("Variable", "0", "Landscape");
-  f.Float(at::Transparency, 1e6f).Float(at::Opacity, -4.0f);
-  OpenBytes(f.bytes);
-  EXPECT_EQ(Overlay().Alpha(), 0.0);
-  EXPECT_EQ(Window().CWTransparency.Value(), 100);
+// A file meets the bounds of typing: the border leaves a grid of a pixel at
+// least inside the overlay the file gives, the text shows the border in
+// force, and the opacity is the transparency / 100 whatever opacity the file
+// stores.
+TEST_F(SettingsFileTest, AFileIsHeldToTheBoundsOfTyping) {
+  const CM::Integer L = LargestSide();
+  struct Case {
+    const char* border;
+    float transparency, opacity;
+    float height, width;  // the window's
+    CM::Integer wantBorder, wantHeight, wantWidth;
+    int wantTransparency;
+  };
+  const Case cases[] = {
+      {"20000", 100, 1, 200, 324, 99, 200, 324, 100},
+      {"99999999999999999999", 100, 1, 200, 324, 99, 200, 324, 100},
+      // The text is first held to the factory overlay: the grid keeps its
+      // 324 pixels as the overlay grows to the bound.
+      {"20000", 100, 1, 16000, 12000, (L - 324) / 2, L, L, 100},
+      {"12", 100, -5, 200, 324, 12, 200, 324, 100},
+      {"0", 50.9f, 1, 200, 324, 0, 200, 324, 50},
+      {"0", 1e6f, -4, 200, 324, 0, 200, 324, 100},
+      {"0", -3, 0.7f, 200, 324, 0, 200, 324, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.border << " " << c.transparency << " " << c.opacity << " " << c.width);
+    dialogs::StartScript();
+    OpenBytes(FileBytes("Variable", c.border, "Landscape")
+                  .Float(at::Transparency, c.transparency)
+                  .Float(at::Opacity, c.opacity)
+                  .Window(0, 0, c.height, c.width)
+                  .bytes);
+    EXPECT_EQ(dialogs::Messages(), QStringList());
+    EXPECT_EQ(CM::Border, c.wantBorder);
+    EXPECT_EQ(Window().CWBorder.Text().toStdString(), std::to_string(c.wantBorder));
+    EXPECT_EQ(CM::GridXYOrigin, c.wantBorder);
+    EXPECT_EQ(Overlay().Width(), c.wantWidth);
+    EXPECT_EQ(Overlay().Height(), c.wantHeight);
+    EXPECT_EQ(CM::GridWidth, c.wantWidth - 2 * c.wantBorder);
+    EXPECT_EQ(CM::GridHeight, c.wantHeight - 2 * c.wantBorder);
+    EXPECT_GE(std::min(CM::GridWidth, CM::GridHeight), 1);
+    EXPECT_EQ(Window().CWTransparency.Value(), c.wantTransparency);
+    EXPECT_DOUBLE_EQ(Overlay().Alpha(), c.wantTransparency / 100.0);
+    // Back to the factory overlay, which the border text is first held to.
+    Window().CWBorder.SetText(QStringLiteral("0"));
+    Overlay().ResizeGrid(324 - Overlay().Width(), 200 - Overlay().Height());
+  }
 }
 
 TEST_F(SettingsFileTest, FieldsTheFileDoesNotHoldStayAsTheyAre) {

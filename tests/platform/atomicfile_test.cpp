@@ -8,7 +8,21 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
 namespace {
+
+// A folder or file everybody may read and write, so that an ordinary user
+// meets only the obstacle a test puts in the way.
+constexpr QFile::Permissions kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                          QFile::ExeOther;
 
 QByteArray Contents(const QString& path) {
   QFile file(path);
@@ -25,20 +39,67 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
 }
 
-TEST(AtomicFile, ADeviceIsWrittenInPlaceNotReplaced) {
-  // As an ordinary user, who may write these devices but not replace them,
-  // so that a broken guard fails here instead of replacing a device.
-  const AsOrdinaryUser user;
-  EXPECT_EQ(atomicfile::Write(QStringLiteral("/dev/null"), "bytes"), QString());
-  EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/null")).exists());
-  EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
-  EXPECT_EQ(atomicfile::Write(QStringLiteral("/dev/full"), "bytes"), QStringLiteral("No space left on device"));
+// A named pipe nobody reads would hold an open for writing until someone
+// does; devices and sockets are no files to replace.
+TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(pipe).constData(), 0666), 0);
+  const QString socketPath = dir.filePath(QStringLiteral("socket.png"));
+  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const QString folder = dir.filePath(QStringLiteral("folder.png"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+  struct Case {
+    QString path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {pipe, "it is a named pipe, not a file"},
+      {socketPath, "it is a socket, not a file"},
+      {QStringLiteral("/dev/null"), "it is a device, not a file"},
+      {QStringLiteral("/dev/full"), "it is a device, not a file"},
+      {folder, "it is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &before), 0);
+    QString error;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      // As an ordinary user, who may write these devices but not replace
+      // them, so that a broken guard fails here instead of replacing one.
+      const AsOrdinaryUser user;
+      const LateReader reader(pipe, std::chrono::seconds(3));
+      error = atomicfile::Write(c.path, "bytes");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(error.toStdString(), c.reason);
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+  }
+  close(listening);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+            3);
 }
 
 TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
   QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
   const QString old = dir.filePath(QStringLiteral("old.bin"));
   ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  ASSERT_TRUE(QFile::setPermissions(old, kOpenToAll));
+  const QString readOnly = dir.filePath(QStringLiteral("read-only.bin"));
+  ASSERT_EQ(atomicfile::Write(readOnly, "earlier"), QString());
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   struct Case {
     QString path;
     QByteArray bytes;
@@ -48,19 +109,60 @@ TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
       {dir.filePath(QStringLiteral("missing/a.bin")), "bytes", "No such file or directory"},
       {dir.filePath(QStringLiteral("old.bin/a.bin")), "bytes", "Not a directory"},
       {old, QByteArray(5000, 'x'), "File too large"},
+      {readOnly, "bytes", "Permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(qPrintable(c.path));
     QString error;
     {
       const FileSizeLimit limit(1000);
+      const AsOrdinaryUser user;  // root may write a read-only file
       error = atomicfile::Write(c.path, c.bytes);
     }
-    EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << qPrintable(error);
-    EXPECT_FALSE(QFileInfo::exists(c.path) && c.path != old);
+    // The system's words alone: the message around them names the file.
+    EXPECT_EQ(error.toStdString(), c.reason);
+    EXPECT_FALSE(QFileInfo::exists(c.path) && c.path != old && c.path != readOnly);
+  }
+  EXPECT_EQ(Contents(old), QByteArray("earlier"));
+  EXPECT_EQ(Contents(readOnly), QByteArray("earlier"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("old.bin"), QStringLiteral("read-only.bin")}));
+}
+
+TEST(AtomicFile, AReadOnlyFileSystemIsNamedForAFileAlreadyThereAndANewOne) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a read-only file system needs root";
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("old.bin"));
+  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  const ReadOnlyFileSystem readOnly(dir.path());
+  ASSERT_TRUE(readOnly.Mounted());
+  for (const QString& path : {old, dir.filePath(QStringLiteral("new.bin"))}) {
+    SCOPED_TRACE(qPrintable(path));
+    EXPECT_EQ(atomicfile::Write(path, "bytes").toStdString(), "Read-only file system");
   }
   EXPECT_EQ(Contents(old), QByteArray("earlier"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.bin")));
+}
+
+// The sentence after the reason says what the failed save left.
+TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("old.bin"));
+  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  const QString pipe = dir.filePath(QStringLiteral("pipe.bin"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString fresh = dir.filePath(QStringLiteral("new.bin"));
+  struct Case {
+    QString path;
+    const char* left;
+  };
+  for (const Case& c : {Case{old, "The file already there is unchanged."}, Case{fresh, "No file was made."},
+                        Case{pipe, "Nothing was written to it."}}) {
+    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image"), c.path, QStringLiteral("a reason")).toStdString(),
+              QStringLiteral("The image could not be saved as \"%1\": a reason. %2")
+                  .arg(c.path, QLatin1String(c.left))
+                  .toStdString());
+  }
 }
 
 }  // namespace

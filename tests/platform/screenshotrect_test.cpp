@@ -6,7 +6,13 @@
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
 
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -164,6 +170,103 @@ TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_TRUE(shot.picture.isNull());
   EXPECT_TRUE(shot.failure.contains("could not be read")) << qPrintable(shot.failure);
+}
+
+// A picture file is removed only when the portal wrote it for this program:
+// the portal's own answer, to the request awaited, naming a picture written
+// since the request was made.
+TEST_F(PortalCaptureTest, OnlyThePortalsPictureForTheRequestIsRemoved) {
+  QTemporaryDir folder;
+  const QString text = folder.filePath(QStringLiteral("notes.png"));
+  QFile notes(text);
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("the user's notes, not a picture");
+  notes.close();
+  const QString old = folder.filePath(QStringLiteral("holiday.png"));
+  ASSERT_TRUE(Pattern(Desktop().width(), Desktop().height()).save(old));
+  QFile holiday(old);
+  ASSERT_TRUE(holiday.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(holiday.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+  holiday.close();
+  struct Case {
+    const char* what;
+    std::function<void(FakePortal&)> arrange;
+    QString file;
+    const char* says;  // empty for a picture
+  };
+  const Case cases[] = {
+      {"not a picture", [&](FakePortal& p) { p.AnswerWithFile(text); }, text, "could not be read"},
+      {"a picture older than the request", [&](FakePortal& p) { p.AnswerWithFile(old); }, old, ""},
+      {"another name's answer",
+       [&](FakePortal& p) {
+         p.AnswerWithFile(old);
+         p.AnswerFromAnotherName();
+       },
+       old, "no answer within"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetPortalForTesting(portal.ClientBus(), 500ms);
+    c.arrange(portal);
+    const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
+    EXPECT_TRUE(shot.failure.contains(QLatin1String(c.says))) << qPrintable(shot.failure);
+    EXPECT_EQ(shot.picture.isNull(), *c.says != 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(QFileInfo::exists(c.file));
+  }
+}
+
+// Nobody waits for an answer after the time-out, nor for a second one; the
+// pictures they bring are removed all the same.
+TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
+  const QImage desktop = Pattern(Desktop().width(), Desktop().height());
+  struct Case {
+    const char* what;
+    bool answersInTime;
+  };
+  for (const Case c : {Case{"a late answer", false}, Case{"a second answer", true}}) {
+    SCOPED_TRACE(c.what);
+    SetPortalForTesting(portal.ClientBus(), 300ms);
+    if (c.answersInTime)
+      portal.AnswerWith(desktop);
+    else
+      portal.StaySilent();
+    EXPECT_EQ(ScreenshotRect(0, 0, 10, 10).picture.isNull(), !c.answersInTime);
+    portal.AnswerWith(desktop);
+    portal.AnswerLastRequest();
+    ASSERT_TRUE(QFileInfo::exists(portal.PictureFile()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(portal.PictureFile()); }, 2000))
+        << "the picture is left behind";
+  }
+}
+
+// Closing the program while the desktop is asked ends the wait: the window's
+// close goes through at once, while clicks and keys reach no window.
+TEST_F(PortalCaptureTest, AClosedProgramEndsTheWait) {
+  struct Window : QWidget {
+    void closeEvent(QCloseEvent*) override { QCoreApplication::exit(0); }
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+    int clicks = 0;
+  } window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  portal.StaySilent();
+  SetPortalForTesting(portal.ClientBus(), 5s);
+  QTimer::singleShot(100ms, &window, [&] {
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton);
+    window.close();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  EXPECT_TRUE(shot.failure.contains("closed")) << qPrintable(shot.failure);
+  EXPECT_EQ(window.clicks, 0);
+  // The application's end stands: every event loop ends at once.
+  EXPECT_EQ(QEventLoop().exec(), -1);
+  // This test program goes on: a turn of an application loop undoes the end.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCoreApplication::exec();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
 }
 
 }  // namespace

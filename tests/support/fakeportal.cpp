@@ -51,6 +51,7 @@ FakePortal::FakePortal() {
   ++instances;
   clientName_ = QStringLiteral("qdv-test-client-%1").arg(instances);
   portalName_ = QStringLiteral("qdv-test-portal-%1").arg(instances);
+  impostorName_ = QStringLiteral("qdv-test-impostor-%1").arg(instances);
   QFile config(dir_.filePath(QStringLiteral("bus.conf")));
   if (!dir_.isValid() || !config.open(QIODevice::WriteOnly) || config.write(BusConfig(dir_.path())) < 0) return;
   config.close();
@@ -64,8 +65,9 @@ FakePortal::FakePortal() {
   if (address_.isEmpty()) return;
   QDBusConnection portal = QDBusConnection::connectToBus(address_, portalName_);
   const QDBusConnection client = QDBusConnection::connectToBus(address_, clientName_);
+  const QDBusConnection impostor = QDBusConnection::connectToBus(address_, impostorName_);
   requestObjects_ = new RequestObjects(closed_, this);
-  started_ = portal.isConnected() && client.isConnected() &&
+  started_ = portal.isConnected() && client.isConnected() && impostor.isConnected() &&
              portal.registerObject(kDesktopPath, this, QDBusConnection::ExportAllSlots) &&
              portal.registerVirtualObject(kDesktopPath + QStringLiteral("/request"), requestObjects_,
                                           QDBusConnection::SubPath) &&
@@ -75,6 +77,7 @@ FakePortal::FakePortal() {
 FakePortal::~FakePortal() {
   QDBusConnection::disconnectFromBus(clientName_);
   QDBusConnection::disconnectFromBus(portalName_);
+  QDBusConnection::disconnectFromBus(impostorName_);
   if (daemon_.state() != QProcess::NotRunning) {
     daemon_.terminate();
     daemon_.waitForFinished(5000);
@@ -86,6 +89,11 @@ QDBusConnection FakePortal::ClientBus() const { return QDBusConnection(clientNam
 void FakePortal::AnswerWith(const QImage& picture) {
   mode_ = Mode::Picture;
   picture_ = picture;
+}
+
+void FakePortal::AnswerWithFile(const QString& path) {
+  mode_ = Mode::File;
+  file_ = path;
 }
 
 void FakePortal::AnswerWithCode(uint code) {
@@ -105,6 +113,7 @@ QDBusObjectPath FakePortal::Screenshot(const QString&, const QVariantMap& option
   sender.replace(QLatin1Char('.'), QLatin1Char('_'));
   const QString path = kDesktopPath + QStringLiteral("/request/") + sender + QLatin1Char('/') +
                        options.value(QStringLiteral("handle_token")).toString();
+  lastRequest_ = path;
   // The answer comes after the reply, as a desktop's does.
   if (mode_ != Mode::Silent) QTimer::singleShot(0, this, [this, path] { Respond(path); });
   return QDBusObjectPath(path);
@@ -118,9 +127,12 @@ void FakePortal::Respond(const QString& requestPath) {
     picture_.save(pictureFile_);
     results[QStringLiteral("uri")] = QUrl::fromLocalFile(pictureFile_).toString();
     code = 0;
+  } else if (mode_ == Mode::File) {
+    results[QStringLiteral("uri")] = QUrl::fromLocalFile(file_).toString();
+    code = 0;
   }
   QDBusMessage response = QDBusMessage::createSignal(requestPath, QStringLiteral("org.freedesktop.portal.Request"),
                                                      QStringLiteral("Response"));
   response << code << results;
-  QDBusConnection(portalName_).send(response);
+  QDBusConnection(impostor_ ? impostorName_ : portalName_).send(response);
 }

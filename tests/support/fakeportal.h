@@ -23,16 +23,26 @@ class FakePortal : public QObject {
 
   // Whether the bus runs and the portal is on it.
   bool Started() const { return started_; }
-  // The program's end of the bus.
+  // The program's end of the bus, and the bus's address for a program of
+  // its own.
   QDBusConnection ClientBus() const;
+  QString Address() const { return address_; }
 
   // Answers every request with this picture, written to a PNG of its own.
   void AnswerWith(const QImage& picture);
   // Answers with this response code and no picture: 1 the user declined,
   // 2 the desktop refused.
   void AnswerWithCode(uint code);
+  // Answers every request with this file as its picture, whatever it holds;
+  // the file is the caller's.
+  void AnswerWithFile(const QString& path);
   // Takes requests and never answers them.
   void StaySilent();
+  // Answers from another name on the bus than the portal's, as any program
+  // on the bus may.
+  void AnswerFromAnotherName() { impostor_ = true; }
+  // Answers the last request once more, now, as the mode says.
+  void AnswerLastRequest() { Respond(lastRequest_); }
   // Leaves the bus.
   void Leave();
 
@@ -56,8 +66,12 @@ class FakePortal : public QObject {
   QString clientName_;
   QString portalName_;
   bool started_ = false;
-  enum class Mode { Picture, Code, Silent } mode_ = Mode::Silent;
+  QString impostorName_;
+  enum class Mode { Picture, File, Code, Silent } mode_ = Mode::Silent;
   QImage picture_;
+  QString file_;
+  bool impostor_ = false;
+  QString lastRequest_;
   uint code_ = 0;
   int requests_ = 0;
   QVariantMap lastOptions_;

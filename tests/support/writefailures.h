@@ -1,13 +1,22 @@
 #pragma once
 // Writes that fail as they do on users' machines: part-way through, as on a
-// full disk, or refused by a folder's permissions.
+// full disk, refused by a folder's permissions or a read-only file system,
+// or stuck on a named pipe nobody reads.
 
+#include <QFile>
+#include <QString>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 // For as long as it lives, no file this process writes grows past the
 // limit: a write across it fails part-way with "File too large", as one to a
@@ -54,4 +63,57 @@ class AsOrdinaryUser {
  private:
   static constexpr uid_t kNobody = 65534;
   bool wasRoot_;
+};
+
+// For as long as it lives, this folder is a read-only file system to the
+// calling thread: the folder is mounted over itself read-only in a mount
+// namespace of that thread alone, so nothing else on the machine sees it.
+// Needs root, as every such mount does; Mounted() tells whether it worked.
+class ReadOnlyFileSystem {
+ public:
+  explicit ReadOnlyFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
+    const char* f = folder_.constData();
+    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount(f, f, nullptr, MS_BIND, nullptr) == 0 &&
+               mount(nullptr, f, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  ~ReadOnlyFileSystem() { umount2(folder_.constData(), MNT_DETACH); }
+  ReadOnlyFileSystem(const ReadOnlyFileSystem&) = delete;
+  ReadOnlyFileSystem& operator=(const ReadOnlyFileSystem&) = delete;
+
+  bool Mounted() const { return mounted_; }
+
+ private:
+  QByteArray folder_;
+  bool mounted_ = false;
+};
+
+// A reader that opens this named pipe only after a while and reads it until
+// it goes: a write that waits for a reader then ends, and the test sees how
+// long it waited instead of hanging.
+class LateReader {
+ public:
+  LateReader(const QString& pipe, std::chrono::milliseconds after)
+      : thread_([this, path = QFile::encodeName(pipe), after] {
+          const auto until = std::chrono::steady_clock::now() + after;
+          while (!done_ && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          if (done_) return;
+          const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
+          char buffer[4096];
+          while (!done_)
+            if (fd < 0 || read(fd, buffer, sizeof buffer) <= 0)
+              std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          if (fd >= 0) close(fd);
+        }) {}
+  ~LateReader() {
+    done_ = true;
+    thread_.join();
+  }
+  LateReader(const LateReader&) = delete;
+  LateReader& operator=(const LateReader&) = delete;
+
+ private:
+  std::atomic<bool> done_{false};
+  std::thread thread_;
 };
