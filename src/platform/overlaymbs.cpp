@@ -30,12 +30,15 @@ int Coordinate(std::int64_t v) {
 // overlay without resizing the window at every step: a new window size makes
 // the X server, the compositing manager and Qt each make and fill new
 // screen-sized memory. The window is resized once the overlay outgrows it,
-// or takes less than half of it.
-int WindowSide(int overlay, int window, qreal pixelRatio) {
-  if (overlay <= window && window <= 2 * overlay + 64) return window;
+// or takes less than half of it. Nothing shows past the desktop's right or
+// bottom edge (room, from the window's left or top edge): the window never
+// reaches beyond it, even where the overlay does.
+int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
+  const int shown = std::clamp(overlay, 1, std::max(room, 1));
+  if (shown <= window && window <= 2 * shown + 64) return window;
   // X addresses no more than 32767 pixels.
   const int most = static_cast<int>(32767 / std::ceil(pixelRatio));
-  return std::max(overlay, std::min(overlay + overlay / 4 + 16, most));
+  return std::max(shown, std::min({shown + shown / 4 + 16, room, most}));
 }
 
 QRegion BandedRegion(const std::vector<QRect>& rects) {
@@ -66,6 +69,7 @@ class OverlayMBS::Window : public QWidget {
  protected:
   // Only what changed is painted; the rest of the window keeps its pixels.
   void paintEvent(QPaintEvent* e) override {
+    if (owner_.shapeDue_) owner_.SetShape();
     QPainter painter(this);
     // A translucent window's backing store is cleared to transparent where
     // it is painted, and is the window's pixels one for one unless the
@@ -168,16 +172,30 @@ void OverlayMBS::ShowUpdate() {
   PlaceWindow();
   if (!contentPending_ || !pict_ || !mask_) return;
   contentPending_ = false;
+  // What the last composition changed of the shape goes out before the
+  // next one is compared with it.
+  if (shapeDue_) SetShape();
   const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
-  SetShape();
-  if (!changed.empty()) widget_->update(BandedRegion(changed));
+  QRegion repaint = BandedRegion(changed);
+  // On X11 the new shape is sent from the paint, so that it reaches the
+  // X server together with the pixels: a compositing manager told of both at
+  // once repaints the window once. A window that paints nothing now takes it
+  // at once.
+  shapeDue_ = windowshape::Available() && widget_->isVisible();
+  if (!shapeDue_)
+    SetShape();
+  else if (!repaint.intersects(widget_->rect()))
+    repaint = QRect(0, 0, 1, 1);
+  if (!repaint.isEmpty()) widget_->update(repaint);
 }
 
 // One move and resize of the window for however many of the overlay came before.
 void OverlayMBS::PlaceWindow() {
   const qreal ratio = widget_->devicePixelRatioF();
-  const QRect window(place_, QSize(WindowSide(size_.width(), widget_->width(), ratio),
-                                   WindowSide(size_.height(), widget_->height(), ratio)));
+  const QScreen* screen = widget_->screen();
+  const QRect desktop = screen ? screen->virtualGeometry() : QRect(place_, size_);
+  const QRect window(place_, QSize(WindowSide(size_.width(), widget_->width(), desktop.right() + 1 - place_.x(), ratio),
+                                   WindowSide(size_.height(), widget_->height(), desktop.bottom() + 1 - place_.y(), ratio)));
   if (window != widget_->geometry()) widget_->setGeometry(window);
 }
 
@@ -189,6 +207,7 @@ void OverlayMBS::PlaceWindow() {
 // shadow, an outline) fits the overlay rather than its margin. Either way it
 // takes clicks only where it shows.
 void OverlayMBS::SetShape() {
+  shapeDue_ = false;
   const bool changed = shown_.ShapeChanged();
   if (!windowshape::Available()) {
     if (!changed) return;
@@ -198,14 +217,16 @@ void OverlayMBS::SetShape() {
     widget_->setMask(region);
     return;
   }
-  SetBounding(changed);
-  if (!changed) return;
   // The input region follows the shape by what it gained and lost, unless
   // that is more than the shape itself (a resize step moves every guide).
-  if (inputIsShape_ && !shown_.ShapeChangedAllOver())
+  if (changed && inputIsShape_ && !shown_.ShapeChangedAllOver())
     windowshape::ChangeInputRegion(*widget_, shown_.ShapeGained(), shown_.ShapeLost());
-  else
+  else if (changed)
     SetClickRegion();
+  // Last: a large input region goes to the X server at once, and the
+  // bounding shape, a single rectangle under a compositing manager, is to go
+  // with the paint.
+  SetBounding(changed);
 }
 
 void OverlayMBS::SetBounding(bool shapeChanged) {

@@ -117,6 +117,7 @@ class OverlayMBS {
   QSize boundingSize_;  // the rectangle's, while the bounding shape is one
   bool updateQueued_ = false;
   bool contentPending_ = false;  // the surfaces changed since they were last shown
+  bool shapeDue_ = false;        // the last composition's shape waits for the paint
   bool inputIsShape_ = false;    // the X input region is the shape last composed
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;

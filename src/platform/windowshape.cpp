@@ -53,15 +53,20 @@ std::size_t MostRectanglesPerRequest(xcb_connection_t* c) {
 
 // A window never shown, whose bounding shape holds a region too large for
 // one request while it is put together; the shown window then takes it
-// whole in one request, so it never shows a part.
+// whole in one request, so it never shows a part. It is the child of another
+// such window: a compositing manager watches the shapes of the top-level
+// windows and repaints the screen at every change of one.
 xcb_window_t AssemblyWindow(xcb_connection_t* c) {
   static xcb_window_t window = XCB_NONE;
   if (window == XCB_NONE) {
-    window = xcb_generate_id(c);
     const std::uint32_t overrideRedirect = 1;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, -1, -1,
+    const xcb_window_t parent = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, -1, -1,
                       1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
                       &overrideRedirect);
+    window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, parent, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
   }
   return window;
 }
@@ -102,7 +107,8 @@ void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const s
     // The server need not keep a second copy.
     SendRectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, assembly, nullptr, 0);
   }
-  xcb_flush(c);
+  // Sent with the paint that follows, when Qt next flushes: a compositing
+  // manager that learns of both at once repaints the window once.
 }
 
 // A compositing manager owns the selection _NET_WM_CM_Sn of its screen (the

@@ -5,6 +5,7 @@
 #include "platform/overlaymbs.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWindow>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -97,9 +98,12 @@ TEST_F(OverlayWindow, ResizeStepsKeepTheWindowUntilTheOverlayOutgrowsItOrTakesLe
     EXPECT_EQ(QSize(overlay.Width(), overlay.Height()), step);
     EXPECT_EQ(overlay.Widget()->size(), window);
   }
-  overlay.Resize(1000, 30);
+  // Past the desktop's right edge nothing shows: the window stops there.
+  const int desktopRight = overlay.Widget()->screen()->virtualGeometry().right();
+  overlay.Resize(1500, 30);
   overlay.UpdateNow();
-  EXPECT_GE(overlay.Widget()->width(), 1000);
+  EXPECT_EQ(overlay.Width(), 1500);
+  EXPECT_EQ(overlay.Widget()->geometry().right(), desktopRight);
   overlay.Resize(40, 30);
   overlay.UpdateNow();
   EXPECT_LE(overlay.Widget()->width(), 2 * 40 + 64);
