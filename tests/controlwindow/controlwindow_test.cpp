@@ -230,6 +230,8 @@ TEST_F(ControlWindowTest, OnlyThePointerComingInTakesTheKeysFromANewDialog) {
       {"an enter with no leave before it", {Uncovered}, true},
   };
   ControlWindow& w = Window();
+  // Where later tests expect the pointer: off every window they open.
+  const QPoint start = QCursor::pos();
   const QPoint button = w.CWBorderBttn->mapToGlobal(w.CWBorderBttn->rect().center());
   const QPoint outside = w.geometry().topLeft() - QPoint(40, 40);
   for (const Case& c : cases) {
@@ -260,4 +262,5 @@ TEST_F(ControlWindowTest, OnlyThePointerComingInTakesTheKeysFromANewDialog) {
     EXPECT_EQ(QApplication::activeWindow(), expected);
     dialog->close();
   }
+  QCursor::setPos(start);
 }
