@@ -41,3 +41,36 @@ TEST_F(WindowUpdates, FiftyWheelNotchesInOneTurnEndInOneWindowUpdateShowingTheLa
 }
 
 }  // namespace
+
+namespace {
+
+class MoveCount : public QObject {
+ public:
+  int moves = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Move) ++moves;
+    return false;
+  }
+};
+
+TEST_F(WindowUpdates, TwoHundredBorderNotchesInOneTurnMoveTheWindowOnce) {
+  MyOverlay& overlay = Overlay();
+  QCoreApplication::processEvents();
+  const QPoint before = overlay.Widget()->pos();
+  MoveCount count;
+  overlay.Widget()->installEventFilter(&count);
+
+  // Away from the user: each notch widens the border by one, moving the
+  // overlay's corner up and left by one.
+  TurnWheel(Window().CWBorderBttn, -200);
+  EXPECT_EQ(QPoint(overlay.Left(), overlay.Top()), before - QPoint(200, 200));
+  EXPECT_EQ(overlay.Widget()->pos(), before) << "the window moved before the event loop turned";
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(overlay.Widget()->pos(), before - QPoint(200, 200));
+  EXPECT_LE(count.moves, 1);
+}
+
+}  // namespace
