@@ -179,8 +179,8 @@ void OverlayMBS::ShowUpdate() {
   QRegion repaint = BandedRegion(changed);
   // On X11 the new shape is sent from the paint, so that it reaches the
   // X server together with the pixels: a compositing manager told of both at
-  // once repaints the window once. A window that paints nothing now takes it
-  // at once.
+  // once repaints the window once. A window not shown takes it at once; one
+  // whose change lies beyond it paints a pixel to take it.
   shapeDue_ = windowshape::Available() && widget_->isVisible();
   if (!shapeDue_)
     SetShape();
@@ -244,8 +244,7 @@ void OverlayMBS::SetBounding(bool shapeChanged) {
   switch (bounding) {
     case Bounding::Shape: windowshape::SetBoundingShape(*widget_, shown_.Shape()); break;
     case Bounding::Rectangle: windowshape::SetBoundingShape(*widget_, {QRect(QPoint(), size_)}); break;
-    case Bounding::Nothing:
-    case Bounding::None: windowshape::SetBoundingShape(*widget_, {}); break;
+    case Bounding::Nothing: windowshape::SetBoundingShape(*widget_, {}); break;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class OverlayMBS {
@@ -89,7 +90,7 @@ class OverlayMBS {
 
   // What the window's bounding shape is: the shape, the overlay's
   // rectangle, or nothing at all.
-  enum class Bounding { None, Shape, Rectangle, Nothing };
+  enum class Bounding { Shape, Rectangle, Nothing };
 
   // Whether clicks pass through the whole window, as when it is invisible.
   bool PassesClicks() const;
@@ -113,7 +114,7 @@ class OverlayMBS {
   QPoint place_;  // the overlay's; its window gets there when the loop turns
   QSize size_;    // the overlay's; its window may be larger (see WindowSide)
   ShownImage shown_;
-  Bounding bounding_ = Bounding::None;
+  std::optional<Bounding> bounding_;  // none set yet
   QSize boundingSize_;  // the rectangle's, while the bounding shape is one
   bool updateQueued_ = false;
   bool contentPending_ = false;  // the surfaces changed since they were last shown
