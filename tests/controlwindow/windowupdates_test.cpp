@@ -1,6 +1,7 @@
 // A burst of wheel notches delivered in one turn of the event loop redraws
-// the overlay's surfaces at every notch, but its window is brought up to date
-// once, when the loop turns, and then shows the last of them.
+// the overlay's surfaces or moves it at every notch, but its window is
+// brought up to date and placed once, when the loop turns, and then shows the
+// last of them.
 
 #include "buttonsfixture.h"
 #include "platform/shownimage.h"
@@ -9,15 +10,20 @@
 
 namespace {
 
-class PaintCount : public QObject {
+// Counts the events of one type a widget gets.
+class EventCount : public QObject {
  public:
-  int paints = 0;
+  EventCount(QWidget* widget, QEvent::Type type) : type_(type) { widget->installEventFilter(this); }
+  int count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
+    if (e->type() == type_) ++count;
     return false;
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 class WindowUpdates : public ButtonsTest {};
@@ -26,8 +32,7 @@ TEST_F(WindowUpdates, FiftyWheelNotchesInOneTurnEndInOneWindowUpdateShowingTheLa
   MyOverlay& overlay = Overlay();
   QCoreApplication::processEvents();
   const QImage before = overlay.Shown();
-  PaintCount count;
-  overlay.Widget()->installEventFilter(&count);
+  EventCount paints(overlay.Widget(), QEvent::Paint);
 
   TurnWheel(Window().CWDiagonalsBttn, 50);
   EXPECT_EQ(overlay.Shown(), before) << "the window was updated before the event loop turned";
@@ -37,30 +42,14 @@ TEST_F(WindowUpdates, FiftyWheelNotchesInOneTurnEndInOneWindowUpdateShowingTheLa
   last.Compose(overlay.Pict()->Image(), overlay.Mask()->Image(), QSize(overlay.Width(), overlay.Height()));
   EXPECT_EQ(overlay.Shown(), last.Image());
   EXPECT_NE(overlay.Shown(), before) << "the notches changed no diagonal";
-  EXPECT_LE(count.paints, 2);
+  EXPECT_LE(paints.count, 2);
 }
-
-}  // namespace
-
-namespace {
-
-class MoveCount : public QObject {
- public:
-  int moves = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Move) ++moves;
-    return false;
-  }
-};
 
 TEST_F(WindowUpdates, TwoHundredBorderNotchesInOneTurnMoveTheWindowOnce) {
   MyOverlay& overlay = Overlay();
   QCoreApplication::processEvents();
   const QPoint before = overlay.Widget()->pos();
-  MoveCount count;
-  overlay.Widget()->installEventFilter(&count);
+  EventCount moves(overlay.Widget(), QEvent::Move);
 
   // Away from the user: each notch widens the border by one, moving the
   // overlay's corner up and left by one.
@@ -70,7 +59,7 @@ TEST_F(WindowUpdates, TwoHundredBorderNotchesInOneTurnMoveTheWindowOnce) {
   QCoreApplication::processEvents();
 
   EXPECT_EQ(overlay.Widget()->pos(), before - QPoint(200, 200));
-  EXPECT_LE(count.moves, 1);
+  EXPECT_LE(moves.count, 1);
 }
 
 }  // namespace

@@ -4,11 +4,7 @@
 # dialog closes.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_wm
-start_program
-sleep 2
-find_control_window
+start_under_wm
 
 # The stacking order, top-most first: where a window (or its frame) stands.
 stacked_at() {

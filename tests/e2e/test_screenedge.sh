@@ -6,11 +6,7 @@
 # the screen's.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_wm
-start_program
-sleep 2
-find_control_window
+start_under_wm
 
 # The overlay window's place on the screen, as x,y.
 overlay_place() {
