@@ -128,6 +128,7 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
   widget_->resize(1, 1);
   Move(left, top);
   Resize(width, height);
+  windowshape::DrawNoShadow(*widget_);
   // Started or stopped, a compositing manager changes what the window needs
   // to show only its guides.
   windowshape::WatchCompositing(widget_, [this] {

@@ -23,7 +23,8 @@ class OverlayMBS {
   OverlayMBS& operator=(const OverlayMBS&) = delete;
 
   // Kept for the window's life; the window has no shadow on any platform we
-  // draw on, stays top-most, and Qt's implicit grab keeps drags coming.
+  // draw on (on X11 it asks the compositing manager for none), stays
+  // top-most, and Qt's implicit grab keeps drags coming.
   bool hasShadow = false;
   bool WinIsTopMost = true;
   bool AutoCaptureMouse = true;

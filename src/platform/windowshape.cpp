@@ -200,6 +200,16 @@ void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects) {
   SetShape(XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SO_SET, window, rects);
 }
 
+void DrawNoShadow(QWidget& window) {
+  xcb_connection_t* c = XConnection();
+  if (!c) return;
+  // The property picom and compton read; compositing managers that draw no
+  // shadow around windows the window manager does not handle need none.
+  const std::uint32_t none = 0;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      Atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &none);
+}
+
 #else
 
 bool Available() { return false; }
@@ -208,6 +218,7 @@ void WatchCompositing(QObject*, std::function<void()>) {}
 void SetInputRegion(QWidget&, const std::vector<QRect>&) {}
 void ChangeInputRegion(QWidget&, const std::vector<QRect>&, const std::vector<QRect>&) {}
 void SetBoundingShape(QWidget&, const std::vector<QRect>&) {}
+void DrawNoShadow(QWidget&) {}
 
 #endif
 

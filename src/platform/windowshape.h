@@ -35,5 +35,8 @@ void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
 // rectangles where a whole screen's shape is tens of thousands.
 void ChangeInputRegion(QWidget& window, const std::vector<QRect>& gained, const std::vector<QRect>& lost);
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects);
+// Asks a compositing manager to draw no shadow around the window: it would
+// take the window's whole rectangle for its body, transparent margin and all.
+void DrawNoShadow(QWidget& window);
 
 }  // namespace windowshape
