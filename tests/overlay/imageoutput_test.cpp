@@ -265,65 +265,83 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
 }
 
 // Each failure says why in the system's words, and what it left: the file
-// already there, no file, or something that is not a file untouched.
-TEST_F(ImageOutputTest, AFailedSaveSaysWhyAndWhatItLeft) {
-  if (geteuid() != 0) GTEST_SKIP() << "an ordinary user to save as and a read-only mount need root";
-  // Saved as an ordinary user, to whom the test's folder is open, its
-  // "locked" folder read-only and its "mounted" folder a read-only file
-  // system.
-  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-  const QFile::Permissions search = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  const QFile::Permissions open = readOnly | search | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-  ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
-  for (const char* name : {"locked", "mounted"}) ASSERT_TRUE(QDir(folder.path()).mkdir(QLatin1String(name)));
-  ASSERT_TRUE(QFile::setPermissions(Path("locked"), readOnly | search));
-  ASSERT_TRUE(QFile::setPermissions(Path("mounted"), open));
-  PutFile(Path("plain"), "a file, not a folder");
-  PutFile(Path("read-only.png"), "kept");
-  ASSERT_TRUE(QFile::setPermissions(Path("read-only.png"), readOnly));
-  PutFile(Path("mounted/old.png"), "kept");
-  ASSERT_TRUE(QFile::setPermissions(Path("mounted/old.png"), open));
-  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
-  ASSERT_EQ(chmod(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
-  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path("full.bmp")));
-  const ReadOnlyFileSystem mounted(Path("mounted"));
-  ASSERT_TRUE(mounted.Mounted());
+// already there, no file, or something that is not a file untouched. Saved
+// as an ordinary user, to whom the test's folder is open (root gives up its
+// rights for the save).
+class FailedSaveTest : public ImageOutputTest {
+ protected:
+  static constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  static constexpr QFile::Permissions kOpen = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther |
+                                              QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+  void SetUp() override {
+    ImageOutputTest::SetUp();
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), kOpen));
+  }
+
   struct Case {
     QString path;
     const char* says;  // after "could not be saved as "path": "
   };
-  const Case cases[] = {
+  // Each save ends at once with its message: none waits for a reader.
+  void ExpectMessages(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(qPrintable(c.path));
+      dialogs::StartScript();
+      dialogs::AnswerNextSaveWith(c.path);
+      const auto start = std::chrono::steady_clock::now();
+      {
+        const AsOrdinaryUser user;
+        // Were the save to wait for a reader of a pipe, this one ends it.
+        const LateReader reader(c.path, std::chrono::seconds(3));
+        overlay->ImageSave();
+      }
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+      EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
+                QStringLiteral("The image could not be saved as \"%1\": %2")
+                    .arg(c.path, QLatin1String(c.says))
+                    .toStdString());
+    }
+  }
+};
+
+TEST_F(FailedSaveTest, AFailedSaveSaysWhyAndWhatItLeft) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+  PutFile(Path("plain"), "a file, not a folder");
+  PutFile(Path("read-only.png"), "kept");
+  ASSERT_TRUE(QFile::setPermissions(Path("read-only.png"), kReadOnly));
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path("full.bmp")));
+  ExpectMessages({
       {Path("locked/shot.png"), "Permission denied. No file was made."},
       {Path("locked/shot.gif"), "Permission denied. No file was made."},
       {Path("plain/shot.jpg"), "Not a directory. No file was made."},
       {Path("read-only.png"), "Permission denied. The file already there is unchanged."},
-      {Path("mounted/old.png"), "Read-only file system. The file already there is unchanged."},
-      {Path("mounted/new.png"), "Read-only file system. No file was made."},
       {Path("pipe.png"), "it is a named pipe, not a file. Nothing was written to it."},
       {Path("full.bmp"), "it is a device, not a file. Nothing was written to it."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(qPrintable(c.path));
-    dialogs::StartScript();
-    dialogs::AnswerNextSaveWith(c.path);
-    const auto start = std::chrono::steady_clock::now();
-    {
-      const AsOrdinaryUser user;
-      // Nothing waits for a reader of the pipe; were it to, this one ends it.
-      const LateReader reader(Path("pipe.png"), std::chrono::seconds(3));
-      overlay->ImageSave();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(
-        dialogs::Messages().join('\n').toStdString(),
-        QStringLiteral("The image could not be saved as \"%1\": %2").arg(c.path, QLatin1String(c.says)).toStdString());
-  }
+  });
   EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList());
-  EXPECT_EQ(QDir(Path("mounted")).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.png")));
   EXPECT_EQ(Contents(Path("read-only.png")).toStdString(), "kept");
-  EXPECT_EQ(Contents(Path("mounted/old.png")).toStdString(), "kept");
   EXPECT_TRUE(QFileInfo(Path("pipe.png")).exists() && !QFileInfo(Path("pipe.png")).isFile());
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+}
+
+TEST_F(FailedSaveTest, ASaveToAReadOnlyFileSystemSaysWhyAndWhatItLeft) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("mounted")));
+  ASSERT_TRUE(QFile::setPermissions(Path("mounted"), kOpen));
+  PutFile(Path("mounted/old.png"), "kept");
+  ASSERT_TRUE(QFile::setPermissions(Path("mounted/old.png"), kOpen));
+  const ReadOnlyFileSystem mounted(Path("mounted"));
+  if (mounted.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << mounted.Why();
+  ASSERT_TRUE(mounted.Mounted()) << mounted.Why();
+  ExpectMessages({
+      {Path("mounted/old.png"), "Read-only file system. The file already there is unchanged."},
+      {Path("mounted/new.png"), "Read-only file system. No file was made."},
+  });
+  EXPECT_EQ(QDir(Path("mounted")).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.png")));
+  EXPECT_EQ(Contents(Path("mounted/old.png")).toStdString(), "kept");
 }
 
 TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {
