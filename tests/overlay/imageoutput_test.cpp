@@ -1,7 +1,6 @@
 // The screen area under the overlay: where it is read, and saving, copying
 // and printing it, each with its dialogs answered in advance.
 
-#include "orchestration/quorvandedidarozaziz.h"
 #include "overlay/imagescrape.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -237,17 +236,20 @@ TEST_F(ImageOutputTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) 
 }
 
 // The system ends a process that writes past its file-size limit, unless
-// the process ignores the signal it sends: start-up does, and the save
-// reports "File too large" instead. Run in a child of its own, so that the
-// signal is at its default there whatever this process does with it.
+// the process ignores the signal it sends: the application object does as
+// it is made, and the save reports "File too large" instead. The child is
+// this test program started anew with the signal at its default, until its
+// main makes the application object as the program's main does; it then
+// runs this test up to the save and saves with the signal as its start-up
+// left it.
 TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const QString path = Path("keep.png");
   PutFile(path, "the user's earlier picture");
+  const auto leftByStartUp = std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EXIT(
       {
-        std::signal(SIGXFSZ, SIG_DFL);
-        IgnoreFileSizeSignal();
+        std::signal(SIGXFSZ, leftByStartUp);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit before = limit;
@@ -259,9 +261,13 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
         const QString message = dialogs::Messages().join('\n');
         std::fprintf(stderr, "%s\n", qPrintable(message));
         const bool reported = message.contains("File too large") && message.contains("already there is unchanged");
-        std::_Exit(reported && Contents(path) == "the user's earlier picture" ? 0 : 1);
+        const bool kept = Contents(path) == "the user's earlier picture";
+        // The child's folder is its own, and its end runs no destructor.
+        folder.remove();
+        std::_Exit(reported && kept ? 0 : 1);
       },
       testing::ExitedWithCode(0), "File too large");
+  std::signal(SIGXFSZ, leftByStartUp);
 }
 
 // Each failure says why in the system's words, and what it left: the file
