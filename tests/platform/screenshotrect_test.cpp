@@ -2,6 +2,7 @@
 // and where the whole screen comes from: the screen itself, or in a Wayland
 // session the desktop's screenshot portal.
 
+#include "platform/portalscreenshot.h"
 #include "platform/screenshotrect.h"
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -154,15 +156,30 @@ TEST_F(PortalCaptureTest, APortalThatGivesNoPictureGivesNoneAndSaysWhy) {
   }
 }
 
-TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawn) {
+// The requests to the portal the program keeps.
+QList<QObject*> PortalRequests() {
+  return qApp->findChildren<QObject*>(QLatin1String(kPortalRequestName), Qt::FindDirectChildrenOnly);
+}
+
+// A request left unanswered is withdrawn, and goes a time-out later: the
+// portal sends nothing after a Close, so no answer would end it.
+TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
   SetPortalForTesting(portal.ClientBus(), 200ms);
   portal.StaySilent();
+  QList<QPointer<QObject>> earlier;
+  for (QObject* request : PortalRequests()) earlier << request;
   EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
   const QString token = portal.LastOptions().value("handle_token").toString();
   ASSERT_FALSE(token.isEmpty());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
   ASSERT_EQ(portal.ClosedRequests().size(), 1);
   EXPECT_TRUE(portal.ClosedRequests()[0].endsWith(QLatin1Char('/') + token));
+
+  QList<QObject*> made = PortalRequests();
+  made.removeIf([&](QObject* request) { return earlier.contains(request); });
+  ASSERT_EQ(made.size(), 1);
+  const QPointer<QObject> request = made[0];
+  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, 2000)) << "the request stays";
 }
 
 TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
