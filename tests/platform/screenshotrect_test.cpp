@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -257,27 +260,40 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
   }
 }
 
-// Closing the program while the desktop is asked ends the wait: the window's
-// close goes through at once, while clicks and keys reach no window.
-TEST_F(PortalCaptureTest, AClosedProgramEndsTheWait) {
+// While the desktop is asked, clicks, keys and an input method's text reach
+// no window, and the program's end (the control window's close ends it)
+// ends the wait at once. That the window system's close request goes
+// through during the wait, where Qt's own hold-back of input would keep it
+// until the wait is over, is tested end to end in a real X server
+// (test_portalclose.sh): Qt offers no way to send it from here.
+TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   struct Window : QWidget {
-    void closeEvent(QCloseEvent*) override { QCoreApplication::exit(0); }
     void mousePressEvent(QMouseEvent*) override { ++clicks; }
     int clicks = 0;
   } window;
+  auto* field = new QLineEdit(&window);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(field->hasFocus());
   portal.StaySilent();
   SetPortalForTesting(portal.ClientBus(), 5s);
   QTimer::singleShot(100ms, &window, [&] {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton);
-    window.close();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    // An input method hands over what was typed with it this way.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("typed"));
+    QCoreApplication::sendEvent(field, &typed);
+    QCoreApplication::exit(0);
   });
   const auto start = std::chrono::steady_clock::now();
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_TRUE(shot.failure.contains("closed")) << qPrintable(shot.failure);
   EXPECT_EQ(window.clicks, 0);
+  EXPECT_EQ(field->text().toStdString(), "");
   // The application's end stands: every event loop ends at once.
   EXPECT_EQ(QEventLoop().exec(), -1);
   // This test program goes on: a turn of an application loop undoes the end.
