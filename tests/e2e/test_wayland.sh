@@ -9,9 +9,9 @@
 # this test and removed after it, named after the test's first process.
 #
 # As root the test runs in a process namespace of its own, whose first
-# process dies with the test's: killed even with SIGKILL, as a ctest
-# time-out does, the test takes every process of its session with it. A run
-# first removes what a killed one left: its user and folders.
+# process dies with the test's process: killed even with SIGKILL, as a ctest
+# time-out may kill it, the test takes every process of its session with
+# it. A run first removes what a killed one left: its user and folders.
 if [ "$(id -u)" = 0 ] && [ -z "${QDV_WAYLAND_RUN:-}" ]; then
   for user in $(getent passwd | cut -d: -f1 | grep -x 'qdv-wayland-[0-9]*' || true); do
     # A run still going is another's.
@@ -23,8 +23,25 @@ if [ "$(id -u)" = 0 ] && [ -z "${QDV_WAYLAND_RUN:-}" ]; then
     userdel "$user" 2>/dev/null || true
   done
   export QDV_WAYLAND_RUN=$$
-  exec unshare --pid --kill-child --mount-proc bash "$0" "$@"
+  setpriv --pdeathsig KILL unshare --pid --mount-proc --kill-child bash "$0" "$@" &
+  session=$!
+  # unshare holds TERM and INT back in its own process: the session's first
+  # process takes a TERM and ends the test with its cleaning. A command run
+  # in the background ignores INT, so INT goes on as TERM too.
+  end_session() { pkill -TERM -P "$session" || kill -KILL "$session" 2>/dev/null; }
+  trap end_session TERM INT
+  wait "$session"
+  status=$?
+  # A signal ends the wait before the session has ended.
+  while kill -0 "$session" 2>/dev/null; do
+    wait "$session"
+    status=$?
+  done
+  exit "$status"
 fi
+# The first process of a process namespace takes only the signals it has a
+# handler for.
+trap 'exit 1' TERM INT
 source "$(dirname "$0")/lib.sh"
 
 for tool in sway Xwayland pipewire grim xclip dbus-daemon dbus-send setpriv /usr/libexec/xdg-desktop-portal \
@@ -75,7 +92,6 @@ wayland_cleanup() {
   [ -z "$SESSION_USER" ] || userdel "$SESSION_USER" 2>/dev/null || true
 }
 trap wayland_cleanup EXIT
-trap 'exit 1' TERM INT
 
 # The program and its pictures where the session's user can read them.
 mkdir "$WORK/app"

@@ -9,13 +9,16 @@ if [ "$(id -u)" != 0 ]; then
   echo "wayland killed: skipped, the session's own user needs root"
   exit 0
 fi
-# Started straight from here, so that its process is the test's own.
+# Started straight from here, so that its process is the test's own; this
+# test's cleaning ends it should a step fail before it is killed.
 bash "$E2E_DIR/test_wayland.sh" "$PROGRAM" >"$WORK/killed.log" 2>&1 &
 killed=$!
+PIDS+=("$killed")
 user="qdv-wayland-$killed"
 program=$(basename "$PROGRAM")
-for _ in $(seq 300); do pgrep -u "$user" -x "$program" >/dev/null && break; sleep 0.1; done
-pgrep -u "$user" -x "$program" >/dev/null || fail "the session did not come up: $(tail -n 5 "$WORK/killed.log")"
+# The user comes a moment after the run.
+for _ in $(seq 300); do pgrep -u "$user" -x "$program" >/dev/null 2>&1 && break; sleep 0.1; done
+pgrep -u "$user" -x "$program" >/dev/null 2>&1 || fail "the session did not come up: $(tail -n 5 "$WORK/killed.log")"
 # The whole session: sway, XWayland and the portal's picture taker among them.
 sleep 1
 before=$(pgrep -u "$user" | wc -l)
