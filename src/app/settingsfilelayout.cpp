@@ -203,6 +203,12 @@ SettingsFileReading ReadSettingsFile(std::span<const std::uint8_t> bytes) {
   if (!TruncatesWithin(r.Top, -kFarthestPosition, kFarthestPosition) ||
       !TruncatesWithin(r.Left, -kFarthestPosition, kFarthestPosition))
     return {std::nullopt, SettingsFileProblem::PositionOutOfRange};
+  // Every named aspect is the short side over the long one, and the aspect
+  // dialog hands a taller ratio on as its inverse with the portrait
+  // orientation; a negative or tiny factor may be typed, and the overlay
+  // holds its grid to a pixel.
+  if (r.Aspect > 1) return {std::nullopt, SettingsFileProblem::AspectOutOfRange};
+  if (r.Orientation > 1) return {std::nullopt, SettingsFileProblem::OrientationOutOfRange};
   r.Opacity = std::clamp(r.Opacity, 0.0f, 1.0f);
   r.Transparency = std::clamp(r.Transparency, 0.0f, 100.0f);
   return {r, SettingsFileProblem::None};

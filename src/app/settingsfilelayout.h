@@ -62,11 +62,13 @@ struct SettingsFileLayout {
 // Why a file was refused; nothing of a refused file is applied.
 enum class SettingsFileProblem {
   None,
-  EndsEarly,           // too short, or a text's length runs past the end
-  TooLong,             // bytes left after the last field
-  NotFinite,           // a float that is NaN or infinite
-  SizeOutOfRange,      // the window's height or width outside 1 to 16384
-  PositionOutOfRange,  // the window's top or left outside -32767 to 32767
+  EndsEarly,              // too short, or a text's length runs past the end
+  TooLong,                // bytes left after the last field
+  NotFinite,              // a float that is NaN or infinite
+  SizeOutOfRange,         // the window's height or width outside 1 to 16384
+  PositionOutOfRange,     // the window's top or left outside -32767 to 32767
+  AspectOutOfRange,       // an aspect factor above 1, which no entry gives
+  OrientationOutOfRange,  // neither landscape (0) nor portrait (1)
 };
 
 struct SettingsFileReading {

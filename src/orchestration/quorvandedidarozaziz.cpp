@@ -13,6 +13,15 @@
 
 namespace CM = ControlModule;
 
+namespace {
+
+// A write past the user's file-size limit (ulimit -f) then fails with
+// "File too large", which the save reports, instead of the system ending
+// the program.
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace
+
 ScreenPlace BannerPlace(std::int64_t sw, std::int64_t sh, std::int64_t bw, std::int64_t bh) {
   return {numbers::Trunc((sw - bw) / 2.0), numbers::Trunc((sh - bh) / 2.0 + 170)};
 }
@@ -20,8 +29,6 @@ ScreenPlace BannerPlace(std::int64_t sw, std::int64_t sh, std::int64_t bw, std::
 ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
   return {numbers::Trunc((sw - 324) / 2.0), numbers::Trunc((sh - 200) / 2.0) - 192};
 }
-
-void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
   IgnoreFileSizeSignal();

@@ -15,17 +15,13 @@ ScreenPlace StartOverlayPlace(std::int64_t screenWidth, std::int64_t screenHeigh
 
 class QuorvandeDidaroZaziz : public QApplication {
  public:
+  // Also ignores SIGXFSZ for the whole run, before any file is written.
   QuorvandeDidaroZaziz(int& argc, char** argv);
 
   // Brings up the banner, the guide overlay and the hidden border dialog.
   void Event_Open();
   void Event_Close() {}
 };
-
-// A write past the user's file-size limit (ulimit -f) then fails with
-// "File too large", which the save reports, instead of the system ending
-// the program. The application object calls it as it is made.
-void IgnoreFileSizeSignal();
 
 // The registered application object.
 QuorvandeDidaroZaziz* App();

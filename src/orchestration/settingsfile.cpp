@@ -169,6 +169,10 @@ QString Problem(SettingsFileProblem problem) {
       return QStringLiteral("its overlay is not between 1 and 16384 pixels wide and high");
     case SettingsFileProblem::PositionOutOfRange:
       return QStringLiteral("its overlay lies more than 32767 pixels from the screen's corner");
+    case SettingsFileProblem::AspectOutOfRange:
+      return QStringLiteral("its aspect ratio is above 1");
+    case SettingsFileProblem::OrientationOutOfRange:
+      return QStringLiteral("its orientation is neither landscape nor portrait");
     case SettingsFileProblem::None:
       break;
   }

@@ -18,9 +18,11 @@ void MyOverlay::ResizeGrid(Integer dw, Integer dh) {
   if (CM::Aspect == 0) {
     h = std::clamp<Integer>(dh, -2 * kLargestSide, 2 * kLargestSide) + Height();
   } else {
-    // The tied height follows the grid width held before this resize.
+    // The tied height follows the grid width held before this resize. It is
+    // a pixel at least, so that no aspect makes the grid vanish or turn
+    // inside out: a negative or tiny one may be typed or read from a file.
     const Integer gridHeight = numbers::Round(CM::GridWidth * std::pow(CM::Aspect, 1 - 2 * CM::Orientation));
-    h = std::clamp<Integer>(gridHeight, -4 * kLargestSide, 4 * kLargestSide) + 2 * border;
+    h = std::clamp<Integer>(gridHeight, 1, 4 * kLargestSide) + 2 * border;
   }
   h = OverlaySide(h);
 

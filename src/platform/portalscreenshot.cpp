@@ -59,14 +59,18 @@ bool WrittenForRequest(const QString& path, const QDateTime& asked) {
 
 // One request to the portal and its answers. The answer awaited gives the
 // picture; every other one (after the time-out, or a second one) has its
-// picture file removed. Once nobody waits, it stays until its request is
-// answered and a while longer for a second answer, then goes by itself.
+// picture file removed while the request stays. Once nobody waits it stays
+// as long again as the wait, then goes, answered or not: a portal sends
+// nothing for a request it was told to close, so waiting for an answer
+// could keep it, and its listening on the bus, for the whole run. A picture
+// that comes later still is left where the portal put it.
 class PortalRequest : public QObject {
   Q_OBJECT
 
  public:
   PortalRequest(const QDBusConnection& bus, const QString& token, std::chrono::milliseconds timeout)
-      : bus_(bus), timeout_(timeout) {
+      : QObject(QCoreApplication::instance()), bus_(bus), timeout_(timeout) {
+    setObjectName(QLatin1String(kPortalRequestName));
     Listen(RequestPath(bus, token));
     QDBusMessage call = QDBusMessage::createMethodCall(
         kService, kDesktopPath, QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("Screenshot"));
@@ -111,12 +115,9 @@ class PortalRequest : public QObject {
                                   .arg(static_cast<double>(timeout_.count()) / 1000.0)};
   }
 
-  // Nobody waits any more: the request goes once it has been answered and
-  // a second answer had its time.
-  void Release() {
-    released_ = true;
-    if (response_ || !callError_.isEmpty()) EndLater();
-  }
+  // Nobody waits any more: a late or second answer has its time, then the
+  // request goes.
+  void Release() { QTimer::singleShot(timeout_, this, &QObject::deleteLater); }
 
  public slots:
   void Respond(uint code, const QVariantMap& answer) {
@@ -128,10 +129,6 @@ class PortalRequest : public QObject {
     }
     const QString file = PictureFile(answer);
     if (code == 0 && WrittenForRequest(file, asked_)) QFile::remove(file);
-    if (released_ && !response_) {
-      response_ = code;
-      EndLater();
-    }
   }
 
  private:
@@ -148,10 +145,7 @@ class PortalRequest : public QObject {
   void Fail(const QString& why) {
     callError_ = why;
     if (waiting_) waiting_->quit();
-    if (released_) EndLater();
   }
-
-  void EndLater() { QTimer::singleShot(timeout_, this, &QObject::deleteLater); }
 
   // Why the call that makes the request failed.
   static QString RefusedCall(const QDBusError& error) {
@@ -188,7 +182,6 @@ class PortalRequest : public QObject {
   QStringList paths_;
   QString requestPath_;  // where the portal keeps the request
   QEventLoop* waiting_ = nullptr;
-  bool released_ = false;
   std::optional<uint> response_;
   QVariantMap results_;
   QString callError_;
@@ -199,7 +192,7 @@ class PortalRequest : public QObject {
 PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout) {
   if (!bus.isConnected())
     return {{}, kNotAllowed + QStringLiteral(": there is no session bus to reach its screenshot portal")};
-  // It outlives this capture when the portal answers late.
+  // It outlives this capture for late answers, the application's until it goes.
   auto* request = new PortalRequest(bus, NewToken(), timeout);
   const PortalScreenshot shot = request->Await();
   request->Release();

@@ -17,7 +17,11 @@ struct PortalScreenshot {
 // be closed while it waits, and a close that ends the program ends the
 // wait; clicks and keys meanwhile are dropped. Only the portal's answer to
 // this request counts. The portal's picture file is removed once read, and
-// so is that of an answer that comes after the time-out or a second time:
-// each is the program's capture, not the user's. No other file is removed,
-// whatever an answer names.
+// so is that of an answer that comes after the time-out or a second time,
+// up to a time-out after the wait: each is the program's capture, not the
+// user's. No other file is removed, whatever an answer names.
 PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout);
+
+// The object name of a request: the application's child from the call
+// until it goes, a time-out after its wait.
+inline constexpr char kPortalRequestName[] = "portal screenshot request";

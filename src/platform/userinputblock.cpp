@@ -25,6 +25,9 @@ bool UserInputBlock::eventFilter(QObject*, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
+    // What an input method hands over as typed; its questions to the
+    // field change nothing and are answered.
+    case QEvent::InputMethod:
     case QEvent::ContextMenu:
     case QEvent::Enter:
     case QEvent::Leave:

@@ -3,10 +3,11 @@
 
 #include <QObject>
 
-// While one lives, clicks, keys, shortcuts, wheel turns, pointer crossings
-// and drops reach no window of the program: they are dropped, so that no
-// command starts inside the one that waits. A request to close a window
-// still goes through, so the program can be closed while it waits.
+// While one lives, clicks, keys, an input method's text, shortcuts, wheel
+// turns, pointer crossings and drops reach no window of the program: they
+// are dropped, so that no command starts inside the one that waits. A
+// request to close a window still goes through, so the program can be
+// closed while it waits.
 class UserInputBlock : public QObject {
  public:
   UserInputBlock();

@@ -202,6 +202,16 @@ std::vector<BadFile> BadFiles() {
       f.Float(offset, value);
       files.push_back({"position", f.bytes, P::PositionOutOfRange});
     }
+  for (float value : {1.0001f, 2.0f, 1e30f}) {
+    FileBytes f("Variable", "0", "Landscape");
+    f.Float(at::Aspect, value);
+    files.push_back({"aspect", f.bytes, P::AspectOutOfRange});
+  }
+  for (std::uint8_t value : {2, 255}) {
+    FileBytes f("Variable", "0", "Landscape");
+    f.Byte(at::Orientation, value);
+    files.push_back({"orientation", f.bytes, P::OrientationOutOfRange});
+  }
   return files;
 }
 
@@ -210,6 +220,18 @@ TEST(SettingsFileLayout, RefusesBadFilesAndSaysWhy) {
     const SettingsFileReading reading = ReadSettingsFile(file.bytes);
     EXPECT_FALSE(reading.record) << file.name;
     EXPECT_EQ(reading.problem, file.problem) << file.name;
+  }
+}
+
+// The aspect factors an entry gives: free, a named ratio, 1, and the
+// negative and tiny ones the aspect dialog hands on as typed.
+TEST(SettingsFileLayout, AcceptsEveryAspectAnEntryGives) {
+  for (float aspect : {0.0f, 0.618034f, 1.0f, -1.0f, -1e30f, 1e-30f}) {
+    FileBytes f("Variable", "0", "Portrait");
+    f.Float(at::Aspect, aspect).Byte(at::Orientation, 1);
+    const SettingsFileReading reading = ReadSettingsFile(f.bytes);
+    ASSERT_TRUE(reading.record) << aspect;
+    EXPECT_EQ(reading.record->Aspect, aspect);
   }
 }
 

@@ -8,22 +8,46 @@
 # sway refuses to run as root: as root the session runs as a user made for
 # this test and removed after it, named after the test's first process.
 #
-# As root the test runs in a process namespace of its own, whose first
-# process dies with the test's: killed even with SIGKILL, as a ctest
-# time-out does, the test takes every process of its session with it. A run
-# first removes what a killed one left: its user and folders.
+# As root the session runs in namespaces of its own. Its first process dies
+# with the test's process, and every process of the session with it: killed
+# even with SIGKILL, as a ctest time-out may kill it, the test leaves nothing
+# running. Its /tmp is a file system of its own and its network too, so
+# XWayland's display lock and sockets and the session's files meet no other
+# X server and go with the session. A run first removes the user a killed
+# one left.
 if [ "$(id -u)" = 0 ] && [ -z "${QDV_WAYLAND_RUN:-}" ]; then
   for user in $(getent passwd | cut -d: -f1 | grep -x 'qdv-wayland-[0-9]*' || true); do
     # A run still going is another's.
     ! kill -0 "${user#qdv-wayland-}" 2>/dev/null || continue
-    pkill -9 -u "$user" 2>/dev/null || true
-    for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
-    find /tmp -mindepth 2 -maxdepth 2 -name run -user "$user" -printf '%h\0' | xargs -0 -r rm -rf
-    find /tmp/out.png -maxdepth 0 -user "$user" -delete 2>/dev/null || true
     userdel "$user" 2>/dev/null || true
   done
   export QDV_WAYLAND_RUN=$$
-  exec unshare --pid --kill-child --mount-proc bash "$0" "$@"
+  setpriv --pdeathsig KILL unshare --pid --net --mount-proc --kill-child bash "$0" "$@" &
+  session=$!
+  # unshare holds TERM and INT back in its own process: the session's first
+  # process takes a TERM and ends the test with its cleaning. A command run
+  # in the background ignores INT, so INT goes on as TERM too.
+  end_session() { pkill -TERM -P "$session" || kill -KILL "$session" 2>/dev/null; }
+  trap end_session TERM INT
+  wait "$session"
+  status=$?
+  # A signal ends the wait before the session has ended.
+  while kill -0 "$session" 2>/dev/null; do
+    wait "$session"
+    status=$?
+  done
+  exit "$status"
+fi
+# The first process of a process namespace takes only the signals it has a
+# handler for.
+trap 'exit 1' TERM INT
+failure_folder=/tmp
+if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
+  # The machine's /tmp, where a failure's screenshot is kept, is reached
+  # through this descriptor once the session's own covers it.
+  exec {machine_tmp}</tmp
+  failure_folder=/proc/self/fd/$machine_tmp
+  mount -t tmpfs -o mode=1777 qdv-wayland /tmp
 fi
 source "$(dirname "$0")/lib.sh"
 
@@ -42,12 +66,6 @@ SESSION_USER=""
 if [ "$(id -u)" = 0 ]; then
   SESSION_USER="qdv-wayland-$QDV_WAYLAND_RUN"
   useradd --system --no-create-home --shell /usr/sbin/nologin "$SESSION_USER"
-  # XWayland makes the folder of X sockets when it is missing, as the
-  # session's user, and X servers started later refuse it: root makes it
-  # first, as a system does.
-  mkdir -p /tmp/.X11-unix
-  chown root:root /tmp/.X11-unix
-  chmod 1777 /tmp/.X11-unix
   chown "$SESSION_USER:" "$RUN"
   as_user=(setpriv --reuid="$(id -u "$SESSION_USER")" --regid="$(id -g "$SESSION_USER")" --clear-groups)
 fi
@@ -56,7 +74,7 @@ wayland_cleanup() {
   local status=$? i pid log
   trap '' PIPE  # a reader gone from the output must not stop the cleaning
   if [ "$status" != 0 ]; then
-    [ -z "${x_display:-}" ] || in_session grim - >/tmp/e2e-failure-wayland.png 2>/dev/null &&
+    [ -z "${x_display:-}" ] || in_session grim - >"$failure_folder/e2e-failure-wayland.png" 2>/dev/null &&
       echo "screenshot kept in /tmp/e2e-failure-wayland.png" >&2
     for log in "$WORK"/*.log; do
       [ -s "$log" ] && { echo "--- $(basename "$log"):"; tail -n 20 "$log"; } >&2
@@ -75,7 +93,6 @@ wayland_cleanup() {
   [ -z "$SESSION_USER" ] || userdel "$SESSION_USER" 2>/dev/null || true
 }
 trap wayland_cleanup EXIT
-trap 'exit 1' TERM INT
 
 # The program and its pictures where the session's user can read them.
 mkdir "$WORK/app"

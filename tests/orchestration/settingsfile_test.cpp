@@ -359,6 +359,8 @@ TEST_F(SettingsFileTest, ALockedFileRestoresTheLockButNotItsLooks) {
 TEST_F(SettingsFileTest, AFileIsHeldToTheBoundsOfTyping) {
   const CM::Integer L = LargestSide();
   struct Case {
+    const char* aspectText;
+    float aspect;
     const char* border;
     float transparency, opacity;
     float height, width;  // the window's
@@ -366,20 +368,28 @@ TEST_F(SettingsFileTest, AFileIsHeldToTheBoundsOfTyping) {
     int wantTransparency;
   };
   const Case cases[] = {
-      {"20000", 100, 1, 200, 324, 99, 200, 324, 100},
-      {"99999999999999999999", 100, 1, 200, 324, 99, 200, 324, 100},
+      {"Variable", 0, "20000", 100, 1, 200, 324, 99, 200, 324, 100},
+      {"Variable", 0, "99999999999999999999", 100, 1, 200, 324, 99, 200, 324, 100},
       // The text is first held to the factory overlay: the grid keeps its
       // 324 pixels as the overlay grows to the bound.
-      {"20000", 100, 1, 16000, 12000, (L - 324) / 2, L, L, 100},
-      {"12", 100, -5, 200, 324, 12, 200, 324, 100},
-      {"0", 50.9f, 1, 200, 324, 0, 200, 324, 50},
-      {"0", 1e6f, -4, 200, 324, 0, 200, 324, 100},
-      {"0", -3, 0.7f, 200, 324, 0, 200, 324, 0},
+      {"Variable", 0, "20000", 100, 1, 16000, 12000, (L - 324) / 2, L, L, 100},
+      {"Variable", 0, "12", 100, -5, 200, 324, 12, 200, 324, 100},
+      {"Variable", 0, "0", 50.9f, 1, 200, 324, 0, 200, 324, 50},
+      {"Variable", 0, "0", 1e6f, -4, 200, 324, 0, 200, 324, 100},
+      {"Variable", 0, "0", -3, 0.7f, 200, 324, 0, 200, 324, 0},
+      // A tied aspect makes the height of the file's 144-pixel grid; a
+      // negative or tiny one, as the aspect dialog hands on, a grid of a
+      // pixel.
+      {"1:Phi", 0.618034f, "90", 100, 1, 200, 324, 90, 89 + 180, 324, 100},
+      {"1:Phi", -1, "90", 100, 1, 200, 324, 90, 1 + 180, 324, 100},
+      {"1:Phi", 1e-6f, "90", 100, 1, 200, 324, 90, 1 + 180, 324, 100},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.border << " " << c.transparency << " " << c.opacity << " " << c.width);
+    SCOPED_TRACE(testing::Message() << c.aspect << " " << c.border << " " << c.transparency << " " << c.opacity << " "
+                                    << c.width);
     dialogs::StartScript();
-    OpenBytes(FileBytes("Variable", c.border, "Landscape")
+    OpenBytes(FileBytes(c.aspectText, c.border, "Landscape")
+                  .Float(at::Aspect, c.aspect)
                   .Float(at::Transparency, c.transparency)
                   .Float(at::Opacity, c.opacity)
                   .Window(0, 0, c.height, c.width)
@@ -396,6 +406,7 @@ TEST_F(SettingsFileTest, AFileIsHeldToTheBoundsOfTyping) {
     EXPECT_EQ(Window().CWTransparency.Value(), c.wantTransparency);
     EXPECT_DOUBLE_EQ(Overlay().Alpha(), c.wantTransparency / 100.0);
     // Back to the factory overlay, which the border text is first held to.
+    Window().CWAspect.SetText(QStringLiteral("Variable"));
     Window().CWBorder.SetText(QStringLiteral("0"));
     Overlay().ResizeGrid(324 - Overlay().Width(), 200 - Overlay().Height());
   }
@@ -446,6 +457,8 @@ TEST_F(SettingsFileTest, ABadFileAppliesNothingAndNamesItself) {
       {"zero width", FileBytes("1:Phi", "28", "Portrait").Float(at::Width, 0).bytes},
       {"huge height", FileBytes("1:Phi", "28", "Portrait").Float(at::Height, 1e9f).bytes},
       {"far top", FileBytes("1:Phi", "28", "Portrait").Float(at::Top, 40000).bytes},
+      {"aspect above 1", FileBytes("1:Phi", "28", "Portrait").Float(at::Aspect, 1.5f).bytes},
+      {"orientation 2", FileBytes("1:Phi", "28", "Portrait").Byte(at::Orientation, 2).bytes},
   };
   SetState(1);
   const Numbers before = Held();

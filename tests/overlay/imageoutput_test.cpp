@@ -1,7 +1,6 @@
 // The screen area under the overlay: where it is read, and saving, copying
 // and printing it, each with its dialogs answered in advance.
 
-#include "orchestration/quorvandedidarozaziz.h"
 #include "overlay/imagescrape.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
@@ -237,17 +236,20 @@ TEST_F(ImageOutputTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) 
 }
 
 // The system ends a process that writes past its file-size limit, unless
-// the process ignores the signal it sends: start-up does, and the save
-// reports "File too large" instead. Run in a child of its own, so that the
-// signal is at its default there whatever this process does with it.
+// the process ignores the signal it sends: the application object does as
+// it is made, and the save reports "File too large" instead. The child is
+// this test program started anew with the signal at its default, until its
+// main makes the application object as the program's main does; it then
+// runs this test up to the save and saves with the signal as its start-up
+// left it.
 TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const QString path = Path("keep.png");
   PutFile(path, "the user's earlier picture");
+  const auto leftByStartUp = std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EXIT(
       {
-        std::signal(SIGXFSZ, SIG_DFL);
-        IgnoreFileSizeSignal();
+        std::signal(SIGXFSZ, leftByStartUp);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         const rlimit before = limit;
@@ -259,71 +261,93 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
         const QString message = dialogs::Messages().join('\n');
         std::fprintf(stderr, "%s\n", qPrintable(message));
         const bool reported = message.contains("File too large") && message.contains("already there is unchanged");
-        std::_Exit(reported && Contents(path) == "the user's earlier picture" ? 0 : 1);
+        const bool kept = Contents(path) == "the user's earlier picture";
+        // The child's folder is its own, and its end runs no destructor.
+        folder.remove();
+        std::_Exit(reported && kept ? 0 : 1);
       },
       testing::ExitedWithCode(0), "File too large");
+  std::signal(SIGXFSZ, leftByStartUp);
 }
 
 // Each failure says why in the system's words, and what it left: the file
-// already there, no file, or something that is not a file untouched.
-TEST_F(ImageOutputTest, AFailedSaveSaysWhyAndWhatItLeft) {
-  if (geteuid() != 0) GTEST_SKIP() << "an ordinary user to save as and a read-only mount need root";
-  // Saved as an ordinary user, to whom the test's folder is open, its
-  // "locked" folder read-only and its "mounted" folder a read-only file
-  // system.
-  const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-  const QFile::Permissions search = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-  const QFile::Permissions open = readOnly | search | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-  ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
-  for (const char* name : {"locked", "mounted"}) ASSERT_TRUE(QDir(folder.path()).mkdir(QLatin1String(name)));
-  ASSERT_TRUE(QFile::setPermissions(Path("locked"), readOnly | search));
-  ASSERT_TRUE(QFile::setPermissions(Path("mounted"), open));
-  PutFile(Path("plain"), "a file, not a folder");
-  PutFile(Path("read-only.png"), "kept");
-  ASSERT_TRUE(QFile::setPermissions(Path("read-only.png"), readOnly));
-  PutFile(Path("mounted/old.png"), "kept");
-  ASSERT_TRUE(QFile::setPermissions(Path("mounted/old.png"), open));
-  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
-  ASSERT_EQ(chmod(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
-  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path("full.bmp")));
-  const ReadOnlyFileSystem mounted(Path("mounted"));
-  ASSERT_TRUE(mounted.Mounted());
+// already there, no file, or something that is not a file untouched. Saved
+// as an ordinary user, to whom the test's folder is open (root gives up its
+// rights for the save).
+class FailedSaveTest : public ImageOutputTest {
+ protected:
+  static constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+  static constexpr QFile::Permissions kOpen = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther |
+                                              QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+  void SetUp() override {
+    ImageOutputTest::SetUp();
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), kOpen));
+  }
+
   struct Case {
     QString path;
     const char* says;  // after "could not be saved as "path": "
   };
-  const Case cases[] = {
+  // Each save ends at once with its message: none waits for a reader.
+  void ExpectMessages(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(qPrintable(c.path));
+      dialogs::StartScript();
+      dialogs::AnswerNextSaveWith(c.path);
+      const auto start = std::chrono::steady_clock::now();
+      {
+        const AsOrdinaryUser user;
+        // Were the save to wait for a reader of a pipe, this one ends it.
+        const LateReader reader(c.path, std::chrono::seconds(3));
+        overlay->ImageSave();
+      }
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+      EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
+                QStringLiteral("The image could not be saved as \"%1\": %2")
+                    .arg(c.path, QLatin1String(c.says))
+                    .toStdString());
+    }
+  }
+};
+
+TEST_F(FailedSaveTest, AFailedSaveSaysWhyAndWhatItLeft) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+  ASSERT_TRUE(QFile::setPermissions(Path("locked"), kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+  PutFile(Path("plain"), "a file, not a folder");
+  PutFile(Path("read-only.png"), "kept");
+  ASSERT_TRUE(QFile::setPermissions(Path("read-only.png"), kReadOnly));
+  ASSERT_EQ(mkfifo(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
+  ASSERT_EQ(chmod(QFile::encodeName(Path("pipe.png")).constData(), 0666), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), Path("full.bmp")));
+  ExpectMessages({
       {Path("locked/shot.png"), "Permission denied. No file was made."},
       {Path("locked/shot.gif"), "Permission denied. No file was made."},
       {Path("plain/shot.jpg"), "Not a directory. No file was made."},
       {Path("read-only.png"), "Permission denied. The file already there is unchanged."},
-      {Path("mounted/old.png"), "Read-only file system. The file already there is unchanged."},
-      {Path("mounted/new.png"), "Read-only file system. No file was made."},
       {Path("pipe.png"), "it is a named pipe, not a file. Nothing was written to it."},
       {Path("full.bmp"), "it is a device, not a file. Nothing was written to it."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(qPrintable(c.path));
-    dialogs::StartScript();
-    dialogs::AnswerNextSaveWith(c.path);
-    const auto start = std::chrono::steady_clock::now();
-    {
-      const AsOrdinaryUser user;
-      // Nothing waits for a reader of the pipe; were it to, this one ends it.
-      const LateReader reader(Path("pipe.png"), std::chrono::seconds(3));
-      overlay->ImageSave();
-    }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    EXPECT_EQ(
-        dialogs::Messages().join('\n').toStdString(),
-        QStringLiteral("The image could not be saved as \"%1\": %2").arg(c.path, QLatin1String(c.says)).toStdString());
-  }
+  });
   EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList());
-  EXPECT_EQ(QDir(Path("mounted")).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.png")));
   EXPECT_EQ(Contents(Path("read-only.png")).toStdString(), "kept");
-  EXPECT_EQ(Contents(Path("mounted/old.png")).toStdString(), "kept");
   EXPECT_TRUE(QFileInfo(Path("pipe.png")).exists() && !QFileInfo(Path("pipe.png")).isFile());
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+}
+
+TEST_F(FailedSaveTest, ASaveToAReadOnlyFileSystemSaysWhyAndWhatItLeft) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("mounted")));
+  ASSERT_TRUE(QFile::setPermissions(Path("mounted"), kOpen));
+  PutFile(Path("mounted/old.png"), "kept");
+  ASSERT_TRUE(QFile::setPermissions(Path("mounted/old.png"), kOpen));
+  const ReadOnlyFileSystem mounted(Path("mounted"));
+  if (mounted.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << mounted.Why();
+  ASSERT_TRUE(mounted.Mounted()) << mounted.Why();
+  ExpectMessages({
+      {Path("mounted/old.png"), "Read-only file system. The file already there is unchanged."},
+      {Path("mounted/new.png"), "Read-only file system. No file was made."},
+  });
+  EXPECT_EQ(QDir(Path("mounted")).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.png")));
+  EXPECT_EQ(Contents(Path("mounted/old.png")).toStdString(), "kept");
 }
 
 TEST_F(ImageOutputTest, CopyPutsTheCaptureOnTheClipboardInPlaceOfItsText) {

@@ -74,7 +74,25 @@ TEST_F(ResizeGridTest, SidesStayBetweenOneAndTheLargestSide) {
   ExpectSizes(320, largest);
   CM::Aspect = std::numeric_limits<double>::quiet_NaN();
   overlay->ResizeGrid(std::numeric_limits<std::int64_t>::min(), 0);
-  ExpectSizes(1, 20);
+  ExpectSizes(1, 21);
+}
+
+// A ratio typed into the aspect dialog or read from a settings file may be
+// negative or too small to give a pixel; the grid stays a pixel high inside
+// its border.
+TEST_F(ResizeGridTest, ATiedGridIsAPixelHighAtLeast) {
+  struct Case {
+    double aspect;
+    int orientation;
+  };
+  for (const Case c : {Case{-1, 0}, Case{-0.5, 1}, Case{1e-6, 0}, Case{-1e-300, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.aspect << " " << c.orientation);
+    MakeOverlay(300, 200, 10);
+    CM::Aspect = c.aspect;
+    CM::Orientation = c.orientation;
+    overlay->ResizeGrid(0, 0);
+    ExpectSizes(320, 21);
+  }
 }
 
 TEST_F(ResizeGridTest, GridCenterTruncatesTowardZero) {

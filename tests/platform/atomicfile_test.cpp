@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -129,19 +130,33 @@ TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
             QStringList({QStringLiteral("old.bin"), QStringLiteral("read-only.bin")}));
 }
 
+// The mount namespace a thread is in, as the system names it.
+std::string MountNamespace() {
+  return QFileInfo(QStringLiteral("/proc/thread-self/ns/mnt")).symLinkTarget().toStdString();
+}
+
+// The read-only mount is this thread's alone while the test runs, and gone
+// after it: later tests write where they are, in the machine's namespace.
 TEST(AtomicFile, AReadOnlyFileSystemIsNamedForAFileAlreadyThereAndANewOne) {
-  if (geteuid() != 0) GTEST_SKIP() << "mounting a read-only file system needs root";
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.bin"));
   ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
-  const ReadOnlyFileSystem readOnly(dir.path());
-  ASSERT_TRUE(readOnly.Mounted());
-  for (const QString& path : {old, dir.filePath(QStringLiteral("new.bin"))}) {
-    SCOPED_TRACE(qPrintable(path));
-    EXPECT_EQ(atomicfile::Write(path, "bytes").toStdString(), "Read-only file system");
+  const std::string machine = MountNamespace();
+  const std::string folder = QDir::currentPath().toStdString();
+  {
+    const ReadOnlyFileSystem readOnly(dir.path());
+    if (readOnly.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << readOnly.Why();
+    ASSERT_TRUE(readOnly.Mounted()) << readOnly.Why();
+    for (const QString& path : {old, dir.filePath(QStringLiteral("new.bin"))}) {
+      SCOPED_TRACE(qPrintable(path));
+      EXPECT_EQ(atomicfile::Write(path, "bytes").toStdString(), "Read-only file system");
+    }
   }
   EXPECT_EQ(Contents(old), QByteArray("earlier"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.bin")));
+  EXPECT_EQ(MountNamespace(), machine);
+  EXPECT_EQ(QDir::currentPath().toStdString(), folder);
+  EXPECT_EQ(atomicfile::Write(old, "later").toStdString(), "");
 }
 
 // The sentence after the reason says what the failed save left.

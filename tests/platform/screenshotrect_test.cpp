@@ -2,6 +2,7 @@
 // and where the whole screen comes from: the screen itself, or in a Wayland
 // session the desktop's screenshot portal.
 
+#include "platform/portalscreenshot.h"
 #include "platform/screenshotrect.h"
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
@@ -10,10 +11,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,15 +159,30 @@ TEST_F(PortalCaptureTest, APortalThatGivesNoPictureGivesNoneAndSaysWhy) {
   }
 }
 
-TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawn) {
+// The requests to the portal the program keeps.
+QList<QObject*> PortalRequests() {
+  return qApp->findChildren<QObject*>(QLatin1String(kPortalRequestName), Qt::FindDirectChildrenOnly);
+}
+
+// A request left unanswered is withdrawn, and goes a time-out later: the
+// portal sends nothing after a Close, so no answer would end it.
+TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
   SetPortalForTesting(portal.ClientBus(), 200ms);
   portal.StaySilent();
+  QList<QPointer<QObject>> earlier;
+  for (QObject* request : PortalRequests()) earlier << request;
   EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
   const QString token = portal.LastOptions().value("handle_token").toString();
   ASSERT_FALSE(token.isEmpty());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
   ASSERT_EQ(portal.ClosedRequests().size(), 1);
   EXPECT_TRUE(portal.ClosedRequests()[0].endsWith(QLatin1Char('/') + token));
+
+  QList<QObject*> made = PortalRequests();
+  made.removeIf([&](QObject* request) { return earlier.contains(request); });
+  ASSERT_EQ(made.size(), 1);
+  const QPointer<QObject> request = made[0];
+  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, 2000)) << "the request stays";
 }
 
 TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
@@ -240,27 +260,40 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
   }
 }
 
-// Closing the program while the desktop is asked ends the wait: the window's
-// close goes through at once, while clicks and keys reach no window.
-TEST_F(PortalCaptureTest, AClosedProgramEndsTheWait) {
+// While the desktop is asked, clicks, keys and an input method's text reach
+// no window, and the program's end (the control window's close ends it)
+// ends the wait at once. That the window system's close request goes
+// through during the wait, where Qt's own hold-back of input would keep it
+// until the wait is over, is tested end to end in a real X server
+// (test_portalclose.sh): Qt offers no way to send it from here.
+TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   struct Window : QWidget {
-    void closeEvent(QCloseEvent*) override { QCoreApplication::exit(0); }
     void mousePressEvent(QMouseEvent*) override { ++clicks; }
     int clicks = 0;
   } window;
+  auto* field = new QLineEdit(&window);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(field->hasFocus());
   portal.StaySilent();
   SetPortalForTesting(portal.ClientBus(), 5s);
   QTimer::singleShot(100ms, &window, [&] {
-    QTest::mouseClick(window.windowHandle(), Qt::LeftButton);
-    window.close();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    // An input method hands over what was typed with it this way.
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("typed"));
+    QCoreApplication::sendEvent(field, &typed);
+    QCoreApplication::exit(0);
   });
   const auto start = std::chrono::steady_clock::now();
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_TRUE(shot.failure.contains("closed")) << qPrintable(shot.failure);
   EXPECT_EQ(window.clicks, 0);
+  EXPECT_EQ(field->text().toStdString(), "");
   // The application's end stands: every event loop ends at once.
   EXPECT_EQ(QEventLoop().exec(), -1);
   // This test program goes on: a turn of an application loop undoes the end.

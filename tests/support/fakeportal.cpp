@@ -5,6 +5,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -55,6 +60,12 @@ FakePortal::FakePortal() {
   QFile config(dir_.filePath(QStringLiteral("bus.conf")));
   if (!dir_.isValid() || !config.open(QIODevice::WriteOnly) || config.write(BusConfig(dir_.path())) < 0) return;
   config.close();
+  // The bus ends with this process, however it ends: killed, its
+  // destructor never stops it.
+  daemon_.setChildProcessModifier([parent = getpid()] {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(1);
+  });
   daemon_.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address=1")});

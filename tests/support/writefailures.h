@@ -14,8 +14,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 // For as long as it lives, no file this process writes grows past the
@@ -68,24 +70,49 @@ class AsOrdinaryUser {
 // For as long as it lives, this folder is a read-only file system to the
 // calling thread: the folder is mounted over itself read-only in a mount
 // namespace of that thread alone, so nothing else on the machine sees it.
-// Needs root, as every such mount does; Mounted() tells whether it worked.
+// At its end the thread goes back to the namespace it came from and the
+// folder it was in; the private namespace and its mount go with it. Needs
+// the right to mount: Refused() tells that the system denied it (not root,
+// or root without CAP_SYS_ADMIN), Mounted() whether it worked.
 class ReadOnlyFileSystem {
  public:
-  explicit ReadOnlyFileSystem(const QString& folder) : folder_(QFile::encodeName(folder)) {
-    const char* f = folder_.constData();
-    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+  explicit ReadOnlyFileSystem(const QString& folder) {
+    home_ = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    here_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (home_ < 0 || here_ < 0 || unshare(CLONE_NEWNS) != 0) {
+      error_ = errno;
+      return;
+    }
+    left_ = true;
+    const QByteArray path = QFile::encodeName(folder);
+    const char* f = path.constData();
+    mounted_ = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                mount(f, f, nullptr, MS_BIND, nullptr) == 0 &&
                mount(nullptr, f, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (!mounted_) error_ = errno;
   }
-  ~ReadOnlyFileSystem() { umount2(folder_.constData(), MNT_DETACH); }
+  ~ReadOnlyFileSystem() {
+    if (left_) {
+      EXPECT_EQ(setns(home_, CLONE_NEWNS), 0) << std::strerror(errno);
+      // Joining a mount namespace moves the thread to its root folder.
+      EXPECT_EQ(fchdir(here_), 0) << std::strerror(errno);
+    }
+    if (home_ >= 0) close(home_);
+    if (here_ >= 0) close(here_);
+  }
   ReadOnlyFileSystem(const ReadOnlyFileSystem&) = delete;
   ReadOnlyFileSystem& operator=(const ReadOnlyFileSystem&) = delete;
 
   bool Mounted() const { return mounted_; }
+  bool Refused() const { return error_ == EPERM; }
+  const char* Why() const { return std::strerror(error_); }
 
  private:
-  QByteArray folder_;
+  int home_ = -1;  // the mount namespace the thread came from
+  int here_ = -1;  // the folder it was in
+  bool left_ = false;
   bool mounted_ = false;
+  int error_ = 0;
 };
 
 // A reader that opens this named pipe only after a while and reads it until
