@@ -28,11 +28,13 @@ drag_once() {
   xdotool mouseup 1
 }
 
-# Waits up to 30 s until the overlay's input region has these extents.
+# Waits up to 60 s until the overlay's input region has these extents and,
+# without a compositing manager, its bounding shape is the same region: the
+# X server takes seconds to show a shape this large there.
 wait_input() {
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     overlay_shapes
-    [ "${input#* }" = "$1" ] && return 0
+    if [ "${input#* }" = "$1" ] && { [ "$mode" != bare ] || [ "$bounding" = "$input" ]; }; then return 0; fi
     sleep 0.2
   done
   return 1
@@ -60,11 +62,8 @@ for mode in composited bare; do
   # bottom-right corner to the whole screen.
   drag_once $((L + 162)) $((T + 18)) 162 18
   drag_once 323 199 3839 2159
-  wait_input 3840x2160+0+0 || fail "$mode: the input region is $input, not the whole screen"
+  wait_input 3840x2160+0+0 || fail "$mode: the input region is $input, not the whole screen (the overlay shows as $bounding)"
   [ "${input%% *}" -gt 32766 ] || fail "$mode: only ${input%% *} rectangles take clicks: not every diagonal is drawn"
-  if [ $mode = bare ]; then
-    [ "$bounding" = "$input" ] || fail "$mode: the overlay shows as $bounding, where it takes clicks as $input"
-  fi
 
   # Its left edge takes the pointer: dragged 100 to the right.
   drag_once 0 1000 100 1000
