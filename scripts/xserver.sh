@@ -7,22 +7,27 @@
 # (the compositing manager's also to COMPOSITOR) and fails when no server
 # comes up.
 start_xserver() {
-  local n size="$1" log="$2" bare="${3:-}"
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" +extension Composite -nolisten tcp >"$log" 2>&1 &
-    PIDS+=($!)
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || continue
-    if [ -z "$bare" ]; then
-      xcompmgr >/dev/null 2>&1 &
-      COMPOSITOR=$!
-      PIDS+=("$COMPOSITOR")
-    fi
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-    sleep 0.3
-    return 0
+  local size="$1" log="$2" bare="${3:-}" number="$2.display" n=""
+  # Xvfb takes a free display itself and writes its number once it is
+  # ready: tests that start at the same moment never share one, as they
+  # could when each looked for a free number first.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp 3>"$number" >"$log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    n=$(head -n 1 "$number" 2>/dev/null)
+    [ -n "$n" ] && break
+    sleep 0.1
   done
-  return 1
+  rm -f "$number"
+  [ -n "$n" ] || return 1
+  export DISPLAY=":$n"
+  xdpyinfo >/dev/null 2>&1 || return 1
+  if [ -z "$bare" ]; then
+    xcompmgr >/dev/null 2>&1 &
+    COMPOSITOR=$!
+    PIDS+=("$COMPOSITOR")
+  fi
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
+  sleep 0.3
+  return 0
 }
