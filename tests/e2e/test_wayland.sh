@@ -47,9 +47,24 @@ if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   # through this descriptor once the session's own covers it.
   exec {machine_tmp}</tmp
   failure_folder=/proc/self/fd/$machine_tmp
+  # The project and the program may lie in the machine's /tmp (a clone
+  # there): they are bound back to their places in the session's, through
+  # the descriptors opened before, as their names lead into the new /tmp.
+  project=$(cd "$(dirname "$0")/../.." && pwd)
+  programs=$(cd "$(dirname "$1")" && pwd)
+  exec {project_fd}<"$project" {programs_fd}<"$programs"
   mount -t tmpfs -o mode=1777 qdv-wayland /tmp
+  for place in "$project:$project_fd" "$programs:$programs_fd"; do
+    folder=${place%:*}
+    case "$folder" in
+      "$project"/*) [ "$folder" = "$programs" ] && continue ;;
+    esac
+    case "$folder" in
+      /tmp/*) mkdir -p "$folder" && mount --no-canonicalize --bind "/proc/self/fd/${place##*:}" "$folder" ;;
+    esac
+  done
 fi
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.sh" || exit 1
 
 for tool in sway Xwayland pipewire grim xclip dbus-daemon dbus-send setpriv /usr/libexec/xdg-desktop-portal \
   /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk; do
