@@ -54,6 +54,9 @@ if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   programs=$(cd "$(dirname "$1")" && pwd)
   exec {project_fd}<"$project" {programs_fd}<"$programs"
   mount -t tmpfs -o mode=1777 qdv-wayland /tmp
+  # Made by root for every user, as on a desktop: XWayland, run as the
+  # session's user, would make it its own.
+  mkdir -m 1777 /tmp/.X11-unix
   for place in "$project:$project_fd" "$programs:$programs_fd"; do
     folder=${place%:*}
     case "$folder" in
