@@ -69,7 +69,7 @@ class OverlayMBS::Window : public QWidget {
  protected:
   // Only what changed is painted; the rest of the window keeps its pixels.
   void paintEvent(QPaintEvent* e) override {
-    if (owner_.shapeDue_) owner_.SetShape();
+    if (owner_.boundingDue_) owner_.SetBounding(owner_.shown_.ShapeChanged());
     QPainter painter(this);
     // A translucent window's backing store is cleared to transparent where
     // it is painted, and is the window's pixels one for one unless the
@@ -132,7 +132,7 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
   // Started or stopped, a compositing manager changes what the window needs
   // to show only its guides.
   windowshape::WatchCompositing(widget_, [this] {
-    if (!shown_.Size().isEmpty()) SetShape();
+    if (!shown_.Size().isEmpty()) SetBounding(false);
   });
 }
 
@@ -175,18 +175,26 @@ void OverlayMBS::ShowUpdate() {
   contentPending_ = false;
   // What the last composition changed of the shape goes out before the
   // next one is compared with it.
-  if (shapeDue_) SetShape();
+  if (boundingDue_) SetBounding(shown_.ShapeChanged());
   const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
   QRegion repaint = BandedRegion(changed);
-  // On X11 the new shape is sent from the paint, so that it reaches the
-  // X server together with the pixels: a compositing manager told of both at
-  // once repaints the window once. A window not shown takes it at once; one
-  // whose change lies beyond it paints a pixel to take it.
-  shapeDue_ = windowshape::Available() && widget_->isVisible();
-  if (!shapeDue_)
-    SetShape();
-  else if (!repaint.intersects(widget_->rect()))
-    repaint = QRect(0, 0, 1, 1);
+  if (!windowshape::Available()) {
+    SetMask();
+  } else {
+    // The input region goes at once: the X server takes in its tens of
+    // thousands of rectangles while the window paints, and no compositing
+    // manager repaints for it. The bounding shape goes from the paint, so
+    // that it reaches the X server together with the pixels: a compositing
+    // manager told of both at once repaints the window once. A window not
+    // shown takes it at once; one whose change lies beyond it paints a pixel
+    // to take it.
+    SetInput();
+    boundingDue_ = widget_->isVisible();
+    if (!boundingDue_)
+      SetBounding(shown_.ShapeChanged());
+    else if (!repaint.intersects(widget_->rect()))
+      repaint = QRect(0, 0, 1, 1);
+  }
   if (!repaint.isEmpty()) widget_->update(repaint);
 }
 
@@ -200,37 +208,34 @@ void OverlayMBS::PlaceWindow() {
   if (window != widget_->geometry()) widget_->setGeometry(window);
 }
 
-// Where the window shows and where it takes clicks. Without a compositing
-// manager the bounding shape cuts away its white parts, or all of it while
-// it is invisible (the X server draws no window partly transparent); with
-// one the window's alpha makes them transparent, and its bounding shape is
-// the overlay's rectangle, so what the desktop draws around windows (a
-// shadow, an outline) fits the overlay rather than its margin. Either way it
-// takes clicks only where it shows.
-void OverlayMBS::SetShape() {
-  shapeDue_ = false;
-  const bool changed = shown_.ShapeChanged();
-  if (!windowshape::Available()) {
-    if (!changed) return;
-    QRegion region = BandedRegion(shown_.Shape());
-    // An empty region would mean "no mask" to Qt, showing the whole window.
-    if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
-    widget_->setMask(region);
-    return;
-  }
-  // The input region follows the shape by what it gained and lost, unless
-  // that is more than the shape itself (a resize step moves every guide).
-  if (changed && inputIsShape_ && !shown_.ShapeChangedAllOver())
-    windowshape::ChangeInputRegion(*widget_, shown_.ShapeGained(), shown_.ShapeLost());
-  else if (changed)
-    SetClickRegion();
-  // Last: a large input region goes to the X server at once, and the
-  // bounding shape, a single rectangle under a compositing manager, is to go
-  // with the paint.
-  SetBounding(changed);
+// Elsewhere than on X11 Qt's mask cuts the window to where it shows, and
+// the window takes clicks there.
+void OverlayMBS::SetMask() {
+  if (!shown_.ShapeChanged()) return;
+  QRegion region = BandedRegion(shown_.Shape());
+  // An empty region would mean "no mask" to Qt, showing the whole window.
+  if (region.isEmpty()) region = QRegion(-1, -1, 1, 1);
+  widget_->setMask(region);
 }
 
+// The input region follows the shape by what it gained and lost, unless
+// that is more than the shape itself (a resize step moves every guide).
+void OverlayMBS::SetInput() {
+  if (!shown_.ShapeChanged()) return;
+  if (inputIsShape_ && !shown_.ShapeChangedAllOver())
+    windowshape::ChangeInputRegion(*widget_, shown_.ShapeGained(), shown_.ShapeLost());
+  else
+    SetClickRegion();
+}
+
+// Where the window shows. Without a compositing manager the bounding shape
+// cuts away its white parts, or all of it while it is invisible (the X
+// server draws no window partly transparent); with one the window's alpha
+// makes them transparent, and its bounding shape is the overlay's
+// rectangle, so what the desktop draws around windows (an outline, a blur)
+// fits the overlay rather than its margin.
 void OverlayMBS::SetBounding(bool shapeChanged) {
+  boundingDue_ = false;
   Bounding bounding = Bounding::Shape;
   if (windowshape::CompositingManagerRunning())
     bounding = Bounding::Rectangle;

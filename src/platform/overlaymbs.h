@@ -102,7 +102,8 @@ class OverlayMBS {
   void ShowUpdate();
   void PlaceWindow();
   // Where the window shows and takes clicks, after a composition.
-  void SetShape();
+  void SetMask();
+  void SetInput();
   void SetBounding(bool shapeChanged);
   // Where the window takes clicks: where it shows, or nowhere.
   void SetClickRegion();
@@ -119,7 +120,7 @@ class OverlayMBS {
   QSize boundingSize_;  // the rectangle's, while the bounding shape is one
   bool updateQueued_ = false;
   bool contentPending_ = false;  // the surfaces changed since they were last shown
-  bool shapeDue_ = false;        // the last composition's shape waits for the paint
+  bool boundingDue_ = false;     // the last composition's bounding shape waits for the paint
   bool inputIsShape_ = false;    // the X input region is the shape last composed
   double alpha_ = 1.0;
   bool ignoreMouseClicks_ = false;

@@ -107,8 +107,6 @@ void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const s
     // The server need not keep a second copy.
     SendRectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, assembly, nullptr, 0);
   }
-  // Sent with the paint that follows, when Qt next flushes: a compositing
-  // manager that learns of both at once repaints the window once.
 }
 
 // A compositing manager owns the selection _NET_WM_CM_Sn of its screen (the
@@ -189,11 +187,13 @@ void WatchCompositing(QObject* receiver, std::function<void()> changed) {
 
 void SetInputRegion(QWidget& window, const std::vector<QRect>& rects) {
   SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SET, window, rects);
+  xcb_flush(XConnection());
 }
 
 void ChangeInputRegion(QWidget& window, const std::vector<QRect>& gained, const std::vector<QRect>& lost) {
   if (!lost.empty()) SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_SUBTRACT, window, lost);
   if (!gained.empty()) SetShape(XCB_SHAPE_SK_INPUT, XCB_SHAPE_SO_UNION, window, gained);
+  xcb_flush(XConnection());
 }
 
 void SetBoundingShape(QWidget& window, const std::vector<QRect>& rects) {

@@ -29,7 +29,9 @@ void WatchCompositing(QObject* receiver, std::function<void()> changed);
 // to bottom with the rectangles of a band left to right, all of a band's
 // rectangles equally high, none overlapping: the order QRegion::setRects
 // takes. They are scaled to the display's pixels here. None is an empty
-// region: the window takes no click, or shows nothing.
+// region: the window takes no click, or shows nothing. An input region goes
+// to the X server at once; a bounding shape when Qt next sends what it
+// painted, so that a compositing manager learns of both together.
 void SetInputRegion(QWidget& window, const std::vector<QRect>& rects);
 // Adds gained to the input region and takes lost out of it: a few
 // rectangles where a whole screen's shape is tens of thousands.
