@@ -318,7 +318,10 @@ bool OverlayMBS::PassesClicks() const { return ignoreMouseClicks_ || alpha_ == 0
 void OverlayMBS::SetClickRegion() {
   if (windowshape::Available()) {
     inputIsShape_ = !PassesClicks() && !shown_.Size().isEmpty();
-    windowshape::SetInputRegion(*widget_, inputIsShape_ ? shown_.Shape() : std::vector<QRect>{});
+    static const std::vector<QRect> nowhere;
+    // Both sides are references: a copy of a screen's shape would cost more
+    // than sending it.
+    windowshape::SetInputRegion(*widget_, inputIsShape_ ? shown_.Shape() : nowhere);
     return;
   }
   // Through the native window, so the overlay is not re-created (and hidden)
