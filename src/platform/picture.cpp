@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -22,12 +25,21 @@ QFont TextFont(double size) {
   return font;
 }
 
-}  // namespace
-
-namespace {
 // The grey a colour takes on a mask: the mean of its channels, the same
 // measure the window uses to turn a mask value into transparency.
 uchar Grey(QRgb c) { return static_cast<uchar>((qRed(c) + qGreen(c) + qBlue(c)) / 3); }
+
+// Four pixels a store: the compiler leaves std::fill of 32-bit values one
+// pixel a store at this optimisation level, and a screen-sized overlay's
+// background is millions of them at every redraw.
+void FillPixels(QRgb* to, std::size_t n, QRgb value) {
+#ifdef __SSE2__
+  const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+  for (; n >= 4; n -= 4, to += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to), four);
+#endif
+  std::fill(to, to + n, value);
+}
+
 }  // namespace
 
 Graphics::Raster Graphics::Pixels() {
@@ -59,7 +71,7 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
       if (n <= kNarrow)
         for (std::size_t i = 0; i < n; ++i) from[i] = value;
       else
-        std::fill(from, from + n, value);
+        FillPixels(from, n, value);
     }
   }
 }

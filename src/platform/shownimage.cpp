@@ -88,11 +88,17 @@ struct ColourMask {
 // 255 - the mask's grey, premultiplied. Appends the runs of those pixels,
 // writes their colours one after another to colours, and reports the span
 // of each run that differs from the last image's row in scratch, whose
-// pixels it takes out (sets to zero). Returns the number of colours.
+// pixels it takes out (sets to zero); without scratch, when the image is
+// not compared, it reports nothing. Returns the number of colours.
 template <class Mask, class Changed>
 int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scratch, std::vector<Run>& runs,
                QRgb* colours, Changed changed) {
   QRgb* out = colours;
+  // Guides and bands are drawn in one colour through one grey: the last
+  // pixel's blend is mostly the next one's too.
+  int lastGrey = 255;
+  QRgb lastColour = 0;
+  QRgb lastShown = 0;
   for (int left = mask.SkipWhite(0, w); left < w;) {
     const int right = mask.SkipNotWhite(left, w);
     // The guides of the rows below lie near this row's: their picture pixels,
@@ -103,8 +109,14 @@ int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scrat
     for (int x = left; x < right; ++x) {
       const int g = mask(x);
       const QRgb c = src[x];
-      const QRgb shown = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
+      if (g != lastGrey || c != lastColour) {
+        lastGrey = g;
+        lastColour = c;
+        lastShown = g == 0 ? (c | 0xFF000000u) : qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - g));
+      }
+      const QRgb shown = lastShown;
       *out++ = shown;
+      if (!scratch) continue;
       if (scratch[x] != shown) {
         if (first < 0) first = x;
         last = x;
@@ -192,7 +204,7 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
       !firstImage && (size == before || previous_.runs.size() <= kFewRunsARow * previous_.Count());
   changedAllOver_ = !compared;
 
-  QRgb* scratch = rowScratch_.data();
+  QRgb* scratch = compared ? rowScratch_.data() : nullptr;
   const int rows = std::max(height, static_cast<int>(previous_.Count()));
   for (int y = 0; y < rows; ++y) {
     auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };

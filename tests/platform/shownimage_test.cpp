@@ -30,7 +30,9 @@ int Area(const std::vector<QRect>& rects) {
 
 // Random pictures and masks, mostly white, with runs starting and ending at
 // every offset within the eight pixels a grey mask is read by: each pixel,
-// each colour and the shape come out as one pixel at a time gives them.
+// each colour and the shape come out as one pixel at a time gives them. In
+// every other round colours and greys come from a few, so that neighbours
+// often share one of them and not the other.
 TEST(ShownImage, EveryPixelAndTheShapeAsThePictureThroughTheMaskGivesThem) {
   std::mt19937 random(7);
   for (const QImage::Format maskFormat : {QImage::Format_Grayscale8, QImage::Format_RGB32}) {
@@ -41,11 +43,15 @@ TEST(ShownImage, EveryPixelAndTheShapeAsThePictureThroughTheMaskGivesThem) {
       QImage picture(w, h, QImage::Format_RGB32);
       QImage mask(w, h, maskFormat);
       std::vector<int> greys(static_cast<std::size_t>(w * h));
+      const bool few = round % 2 == 1;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-          const int grey = random() % 3 ? 255 : static_cast<int>(random() % 2 ? 0 : random() % 255);
+          const int grey = random() % 3 ? 255
+                           : few        ? static_cast<int>(random() % 2 ? 0 : 120)
+                                        : static_cast<int>(random() % 2 ? 0 : random() % 255);
           greys[static_cast<std::size_t>(y * w + x)] = grey;
-          picture.setPixel(x, y, 0xFF000000u | (random() & 0xFFFFFFu));
+          const QRgb colour = few ? (random() % 2 ? 0x2040C0u : 0xC04020u) : random() & 0xFFFFFFu;
+          picture.setPixel(x, y, 0xFF000000u | colour);
           mask.setPixel(x, y, qRgb(grey, grey, grey));
         }
       ShownImage shown;
