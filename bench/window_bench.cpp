@@ -22,15 +22,11 @@
 #include <xcb/xcb.h>
 
 #include "benchoverlay.h"
+#include "platform/xconnection.h"
 
 namespace {
 
 namespace CM = ControlModule;
-
-xcb_connection_t* XConnection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
 
 // Returns once the X server has handled every request sent so far; the
 // seconds it took.

@@ -1,11 +1,12 @@
 #pragma once
 // What the X server holds as a window's shapes, read back.
 
-#include <QGuiApplication>
 #include <QRegion>
 #include <QWidget>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+
+#include "platform/xconnection.h"
 
 #include <cstdlib>
 #include <ostream>
@@ -20,13 +21,9 @@ inline void PrintTo(const QRegion& region, std::ostream* os) {
 
 namespace xshape {
 
-inline xcb_connection_t* Connection() {
-  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
 // The window's bounding shape or input region as the server has it.
 inline QRegion Read(const QWidget& window, xcb_shape_kind_t kind) {
-  xcb_connection_t* c = Connection();
+  xcb_connection_t* c = XConnection();
   auto* reply = xcb_shape_get_rectangles_reply(
       c, xcb_shape_get_rectangles(c, static_cast<xcb_window_t>(window.winId()), kind), nullptr);
   std::vector<QRect> rects;
