@@ -1,6 +1,6 @@
 #include "platform/colorpicker.h"
 
-#include "platform/aboveoverlays.h"
+#include "platform/modaldialog.h"
 
 #include <QColorDialog>
 
@@ -17,7 +17,7 @@ std::optional<Color> Pick(Color initial, const QString& prompt) {
   QColorDialog dialog(QColor::fromRgb(initial));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowTitle(prompt);
-  KeepAboveOverlays(dialog);
+  SetUpModal(dialog);
   if (nextAnswer) {
     const Answer answer = std::exchange(nextAnswer, nullptr);
     return answer(dialog);

@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
 
-#include "platform/aboveoverlays.h"
+#include "platform/modaldialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -41,8 +41,8 @@ std::optional<T> TakeNext(std::deque<T>& answers) {
   return next;
 }
 
-bool RunAboveOverlays(QDialog& dialog) {
-  KeepAboveOverlays(dialog);
+bool RunModal(QDialog& dialog) {
+  SetUpModal(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -65,7 +65,7 @@ void ShowMessage(QMessageBox::Icon icon, const QString& text) {
     return;
   }
   QMessageBox box(icon, QStringLiteral("Quorvande Devuva Varid"), text, QMessageBox::Ok);
-  RunAboveOverlays(box);
+  RunModal(box);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ QString SaveFile(const QString& title, const QList<FileType>& types, const QStri
 
   bool accepted = false;
   if (!script) {
-    accepted = RunAboveOverlays(dialog);
+    accepted = RunModal(dialog);
   } else if (const auto answer = TakeNext(script->saves); answer && !answer->name.isEmpty()) {
     // The dialog itself turns the typed name into a path, as it does for a user.
     for (const FileType& type : types)
@@ -112,20 +112,20 @@ QString OpenFile(const QString& title, const QList<FileType>& types) {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters(NameFilters(types));
-  const QStringList files = RunAboveOverlays(dialog) ? dialog.selectedFiles() : QStringList();
+  const QStringList files = RunModal(dialog) ? dialog.selectedFiles() : QStringList();
   return files.isEmpty() ? QString() : files.first();
 }
 
 bool PageSetup(QPrinter& printer) {
   if (script) return Answer(script->pageSetups, printer);
   QPageSetupDialog dialog(&printer);
-  return RunAboveOverlays(dialog);
+  return RunModal(dialog);
 }
 
 bool Print(QPrinter& printer) {
   if (script) return Answer(script->prints, printer);
   QPrintDialog dialog(&printer);
-  return RunAboveOverlays(dialog);
+  return RunModal(dialog);
 }
 
 void Message(const QString& text) { ShowMessage(QMessageBox::Warning, text); }

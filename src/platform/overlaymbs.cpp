@@ -1,6 +1,7 @@
 #include "platform/overlaymbs.h"
 
 #include "platform/largestside.h"
+#include "platform/programwindows.h"
 #include "platform/windowshape.h"
 
 #include <QApplication>
@@ -134,15 +135,31 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
   windowshape::WatchCompositing(widget_, [this] {
     if (!shown_.Size().isEmpty()) SetBounding(false);
   });
+  programwindows::Watch(widget_, IsOverlayWindow, [this] { ScheduleUpdate(); });
 }
 
 OverlayMBS::~OverlayMBS() { delete widget_.data(); }
 
-std::vector<QWidget*> OverlayMBS::Windows() {
-  std::vector<QWidget*> windows;
+bool OverlayMBS::IsOverlayWindow(const QWindow& window) {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (dynamic_cast<Window*>(widget)) windows.push_back(widget);
-  return windows;
+    if (widget->windowHandle() == &window) return dynamic_cast<Window*>(widget) != nullptr;
+  return false;
+}
+
+// The overlay stays above other programs' windows, which no window manager
+// can change, as it bypasses them; the program's own windows are shown above
+// it by the overlay showing nothing and taking no click where they lie. A
+// window manager could not be made to stack them above it, and a stacking
+// order can put the overlay between the program's windows and the others'
+// only while every window of the program is above every other program's.
+std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
+  std::vector<QRect> hidden;
+  const QRect overlay(place_, size_);
+  for (const QRect& frame : programwindows::ShownFrames(IsOverlayWindow)) {
+    const QRect over = frame & overlay;
+    if (!over.isEmpty()) hidden.push_back(over.translated(-place_));
+  }
+  return hidden;
 }
 
 // A burst of events (wheel notches, drag steps) each redraws the surfaces or
@@ -171,12 +188,16 @@ void OverlayMBS::ShowUpdate() {
   updateQueued_ = false;
   if (!widget_) return;
   PlaceWindow();
+  if (std::vector<QRect> hidden = UnderProgramWindows(); hidden != hidden_) {
+    hidden_ = std::move(hidden);
+    contentPending_ = true;
+  }
   if (!contentPending_ || !pict_ || !mask_) return;
   contentPending_ = false;
   // What the last composition changed of the shape goes out before the
   // next one is compared with it.
   if (boundingDue_) SetBounding(shown_.ShapeChanged());
-  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_);
+  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_, hidden_);
   QRegion repaint = BandedRegion(changed);
   if (!windowshape::Available()) {
     SetMask();

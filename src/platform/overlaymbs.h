@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class QWindow;
+
 class OverlayMBS {
  public:
   OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
@@ -73,8 +75,6 @@ class OverlayMBS {
   // The window itself, for tests. It may reach beyond the overlay's width
   // and height, transparent there.
   QWidget* Widget() const { return widget_; }
-  // The windows of every overlay there is, for placing modal dialogs above them.
-  static std::vector<QWidget*> Windows();
   // What the window shows, premultiplied ARGB.
   QImage Shown() const { return shown_.Image(); }
 
@@ -93,6 +93,10 @@ class OverlayMBS {
   // rectangle, or nothing at all.
   enum class Bounding { Shape, Rectangle, Nothing };
 
+  // Whether the window is an overlay's, this one's or another's.
+  static bool IsOverlayWindow(const QWindow& window);
+  // Where the program's other windows lie over the overlay, in its pixels.
+  std::vector<QRect> UnderProgramWindows() const;
   // Whether clicks pass through the whole window, as when it is invisible.
   bool PassesClicks() const;
   // Asks for ShowUpdate when the event loop next turns, once.
@@ -115,6 +119,7 @@ class OverlayMBS {
   PicturePtr mask_;
   QPoint place_;  // the overlay's; its window gets there when the loop turns
   QSize size_;    // the overlay's; its window may be larger (see WindowSide)
+  std::vector<QRect> hidden_;  // under the program's other windows when last composed
   ShownImage shown_;
   std::optional<Bounding> bounding_;  // none set yet
   QSize boundingSize_;  // the rectangle's, while the bounding shape is one

@@ -84,6 +84,29 @@ struct ColourMask {
   }
 };
 
+// A mask row with parts hidden, which read as white: runs of hidden pixels,
+// left to right and apart, passed in the order the row is searched.
+template <class Mask>
+struct HiddenMask {
+  Mask mask;
+  const Run* hidden;
+  const Run* hiddenEnd;
+  int operator()(int x) const { return mask(x); }
+  int SkipWhite(int x, int w) {
+    for (;;) {
+      x = mask.SkipWhite(x, w);
+      while (hidden != hiddenEnd && hidden->right <= x) ++hidden;
+      if (hidden == hiddenEnd || x < hidden->left) return x;
+      x = hidden->right;
+    }
+  }
+  // Only ever asked from a pixel that shows, so before the next hidden run.
+  int SkipNotWhite(int x, int w) {
+    const int end = mask.SkipNotWhite(x, w);
+    return hidden != hiddenEnd ? std::min(end, hidden->left) : end;
+  }
+};
+
 // One row: where the mask is not white, the picture's colour with alpha =
 // 255 - the mask's grey, premultiplied. Appends the runs of those pixels,
 // writes their colours one after another to colours, and reports the span
@@ -176,7 +199,8 @@ void ShownImage::Rows::EndRow() {
   colourStart.push_back(colours.size());
 }
 
-std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size) {
+std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size,
+                                       const std::vector<QRect>& hidden) {
   const QSize before = size_;
   const bool firstImage = before.isEmpty();
   size_ = size;
@@ -195,6 +219,7 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   if (rowColours_.size() < static_cast<std::size_t>(width)) rowColours_.resize(static_cast<std::size_t>(width));
   std::swap(previous_, rows_);
   rows_.Clear();
+  rowHidden_.clear();
   gained_.Clear();
   lost_.Clear();
   // After a resize every guide moves: in an image of more than a few runs a
@@ -213,10 +238,17 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
     if (y < h) {
       const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
       const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
-      const int n = greyMask ? ComposeRow(src, ahead, GreyMask{mask.constScanLine(y)}, w, scratch, rows_.runs,
-                                          rowColours_.data(), changed)
-                             : ComposeRow(src, ahead, ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))},
-                                          w, scratch, rows_.runs, rowColours_.data(), changed);
+      auto compose = [&](auto rowMask) {
+        return ComposeRow(src, ahead, rowMask, w, scratch, rows_.runs, rowColours_.data(), changed);
+      };
+      // Rows without a hidden part keep the plain search.
+      auto composeUnlessHidden = [&](auto rowMask) {
+        if (rowHidden_.empty()) return compose(rowMask);
+        return compose(HiddenMask<decltype(rowMask)>{rowMask, rowHidden_.data(), rowHidden_.data() + rowHidden_.size()});
+      };
+      if (!hidden.empty()) HiddenInRow(hidden, y, w);
+      const int n = greyMask ? composeUnlessHidden(GreyMask{mask.constScanLine(y)})
+                             : composeUnlessHidden(ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))});
       rows_.colours.insert(rows_.colours.end(), rowColours_.data(), rowColours_.data() + n);
     }
     // The shape gained what the row's runs cover anew, and lost what showed
@@ -294,6 +326,23 @@ void ShownImage::Paint(QPainter& painter, const QRect& rect) const {
     Render(strip, rect.left(), top);
     painter.drawImage(QPoint(rect.left(), top), strip, QRect(0, 0, rect.width(), std::min(strip.height(), rect.bottom() + 1 - top)));
   }
+}
+
+void ShownImage::HiddenInRow(const std::vector<QRect>& hidden, int y, int width) {
+  rowHidden_.clear();
+  for (const QRect& r : hidden)
+    if (r.top() <= y && y <= r.bottom() && r.left() < width && r.right() >= 0 && !r.isEmpty())
+      rowHidden_.push_back({std::max(r.left(), 0), std::min(r.left() + r.width(), width)});
+  std::sort(rowHidden_.begin(), rowHidden_.end(), [](Run a, Run b) { return a.left < b.left; });
+  // Overlapping or touching runs become one.
+  std::size_t kept = 0;
+  for (const Run& run : rowHidden_) {
+    if (kept > 0 && run.left <= rowHidden_[kept - 1].right)
+      rowHidden_[kept - 1].right = std::max(rowHidden_[kept - 1].right, run.right);
+    else
+      rowHidden_[kept++] = run;
+  }
+  rowHidden_.resize(kept);
 }
 
 void ShownImage::MarkChanged(int y, int left, int right) {

@@ -20,8 +20,10 @@ class ShownImage {
   // Composes picture through mask at the given size and returns the
   // rectangles where it differs from the last image (of its size or
   // another): tiles merged along their rows, in the order QRegion::setRects
-  // takes; or the whole image, when most of it changed.
-  std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size);
+  // takes; or the whole image, when most of it changed. Nothing shows inside
+  // the hidden rectangles, whatever the mask says there.
+  std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size,
+                             const std::vector<QRect>& hidden = {});
 
   QSize Size() const { return size_; }
   // The whole image, made on request.
@@ -79,6 +81,9 @@ class ShownImage {
   void Render(QImage& into, int left, int top) const;
   // The shown pixels inside area into an image whose (0, 0) is origin here.
   void PutShown(QImage& into, const QRect& area, QPoint origin) const;
+  // The hidden rectangles' part of row y within width, left to right and
+  // apart, into rowHidden_.
+  void HiddenInRow(const std::vector<QRect>& hidden, int y, int width);
   void MarkChanged(int y, int left, int right);
   std::vector<QRect> ChangedRects(QSize reach) const;
   static std::vector<QRect> Bands(const Spans& spans);
@@ -90,6 +95,7 @@ class ShownImage {
   // Row buffers: the last image's row (zero between uses), and a row's new colours.
   std::vector<QRgb> rowScratch_;
   std::vector<QRgb> rowColours_;
+  std::vector<Run> rowHidden_;
   std::vector<std::uint8_t> changedTiles_;
   int tileColumns_ = 0;
   Spans gained_;  // what the last composition added to the shape

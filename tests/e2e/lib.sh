@@ -170,3 +170,20 @@ overlay_shapes() {
   bounding=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $2, $3}')
   input=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^input/ {print $2, $3}')
 }
+
+# What the X server finds under the pointer: the top-level window (a
+# frame, under a window manager) that takes a click there.
+window_under_pointer() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool getmouselocation --shell | awk -F= '/^WINDOW/ {print $2}'
+}
+
+# The top-level window (a frame, under a window manager) that holds a window.
+top_level_of() {
+  local id=$1 parent
+  while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4, $5}') && [[ "$parent" != *"(the"* ]]; do
+    id=${parent%% *}
+  done
+  printf '%d' "$id"
+}

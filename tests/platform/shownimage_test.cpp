@@ -32,7 +32,9 @@ int Area(const std::vector<QRect>& rects) {
 // every offset within the eight pixels a grey mask is read by: each pixel,
 // each colour and the shape come out as one pixel at a time gives them. In
 // every other round colours and greys come from a few, so that neighbours
-// often share one of them and not the other.
+// often share one of them and not the other. Parts of the image are hidden
+// (windows over it, apart, overlapping, touching, reaching past its edges),
+// and nothing shows there.
 TEST(ShownImage, EveryPixelAndTheShapeAsThePictureThroughTheMaskGivesThem) {
   std::mt19937 random(7);
   for (const QImage::Format maskFormat : {QImage::Format_Grayscale8, QImage::Format_RGB32}) {
@@ -54,13 +56,19 @@ TEST(ShownImage, EveryPixelAndTheShapeAsThePictureThroughTheMaskGivesThem) {
           picture.setPixel(x, y, 0xFF000000u | colour);
           mask.setPixel(x, y, qRgb(grey, grey, grey));
         }
+      std::vector<QRect> hidden;
+      for (int i = static_cast<int>(random() % 4); i > 0; --i)
+        hidden.emplace_back(static_cast<int>(random() % (w + 4)) - 2, static_cast<int>(random() % (h + 4)) - 2,
+                            1 + static_cast<int>(random() % 20), 1 + static_cast<int>(random() % 6));
+      QRegion hiddenRegion;
+      for (const QRect& r : hidden) hiddenRegion |= r;
       ShownImage shown;
-      shown.Compose(picture, mask, QSize(w, h));
+      shown.Compose(picture, mask, QSize(w, h), hidden);
       const QImage image = shown.Image();
       const QRegion shape = RegionOf(shown.Shape());
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-          const int grey = greys[static_cast<std::size_t>(y * w + x)];
+          const int grey = hiddenRegion.contains(QPoint(x, y)) ? 255 : greys[static_cast<std::size_t>(y * w + x)];
           ASSERT_EQ(image.pixel(x, y), Expected(picture.pixel(x, y), grey)) << x << "," << y;
           ASSERT_EQ(shape.contains(QPoint(x, y)), grey != 255) << x << "," << y;
         }
@@ -139,6 +147,32 @@ TEST(ShownImage, OnlyWhatChangedIsToBeRepainted) {
   EXPECT_EQ(shown.Image().size(), QSize(30, 64));
   EXPECT_TRUE(RegionOf(shown.Compose(s.picture, s.mask, QSize(64, 64))).contains(QPoint(35, 45)));
   EXPECT_EQ(qAlpha(shown.Image().pixel(35, 45)), 255);
+}
+
+// A window moved over the image hides what it covers and uncovers what it
+// left: both are to be repainted, and the shape follows by what it gained
+// and lost.
+TEST(ShownImage, AHiddenPartThatMovesIsRepaintedWhereItWasAndWhereItIs) {
+  Surfaces s;
+  ShownImage shown;
+  shown.Compose(s.picture, s.mask, QSize(64, 64), {QRect(0, 0, 16, 8)});
+  EXPECT_FALSE(RegionOf(shown.Shape()).contains(QPoint(10, 5)));
+  const QRegion before = RegionOf(shown.Shape());
+  const std::vector<QRect> changed = shown.Compose(s.picture, s.mask, QSize(64, 64), {QRect(5, 40, 30, 5)});
+  EXPECT_TRUE(RegionOf(changed).contains(QPoint(10, 5)));
+  EXPECT_TRUE(RegionOf(changed).contains(QPoint(10, 42)));
+  EXPECT_TRUE(RegionOf(changed).contains(QPoint(31, 41)));
+  EXPECT_FALSE(shown.ShapeChangedAllOver());
+  EXPECT_EQ(RegionOf(shown.ShapeGained()), QRegion(10, 0, 1, 8));
+  EXPECT_EQ(RegionOf(shown.ShapeLost()), QRegion(10, 40, 1, 5) | QRegion(30, 40, 1, 1) | QRegion(31, 41, 1, 1) |
+                                             QRegion(32, 42, 1, 1) | QRegion(33, 43, 1, 1) | QRegion(34, 44, 1, 1));
+  EXPECT_EQ(RegionOf(shown.Shape()), (before - RegionOf(shown.ShapeLost())) | RegionOf(shown.ShapeGained()));
+  EXPECT_EQ(shown.Image().pixel(10, 42), 0u);
+  EXPECT_EQ(qAlpha(shown.Image().pixel(10, 5)), 255);
+  // Gone, everything shows again.
+  shown.Compose(s.picture, s.mask, QSize(64, 64));
+  EXPECT_EQ(qAlpha(shown.Image().pixel(10, 42)), 255);
+  EXPECT_EQ(qAlpha(shown.Image().pixel(32, 42)), 255);
 }
 
 // Resized, an image of many runs a row (many guides, each of which moves) is
