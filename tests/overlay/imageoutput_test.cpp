@@ -10,6 +10,7 @@
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
 #include "support/scopedenvironment.h"
+#include "support/specialfiles.h"
 #include "support/writefailures.h"
 
 #include <QClipboard>
