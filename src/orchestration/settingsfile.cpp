@@ -191,7 +191,8 @@ bool ControlModule::SaveSubSharedCode() {
   const QString error = atomicfile::Write(
       FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
   if (error.isEmpty()) return true;
-  dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The settings"), FileActive, error));
+  dialogs::Message(
+      atomicfile::FailureMessage(QStringLiteral("The settings could not be saved as"), FileActive, error));
   return false;
 }
 

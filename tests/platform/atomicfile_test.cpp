@@ -153,7 +153,9 @@ TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
   };
   for (const Case& c : {Case{old, "The file already there is unchanged."}, Case{fresh, "No file was made."},
                         Case{pipe, "Nothing was written to it."}}) {
-    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image"), c.path, QStringLiteral("a reason")).toStdString(),
+    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), c.path,
+                                         QStringLiteral("a reason"))
+                  .toStdString(),
               QStringLiteral("The image could not be saved as \"%1\": a reason. %2")
                   .arg(c.path, QLatin1String(c.left))
                   .toStdString());
