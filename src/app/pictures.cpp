@@ -1,7 +1,6 @@
 #include "app/pictures.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <array>
 #include <cstddef>
@@ -36,10 +35,7 @@ Store& TheStore() {
 PicturePtr Cached(PictureId id) {
   PicturePtr& slot = TheStore().cache[id];
   if (!slot) {
-    const QString path = PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]);
-    // Qt's image reader quietly tries the name with an image suffix added
-    // when the file itself is missing; a picture must come from its own file.
-    if (QFileInfo(path).isFile()) slot = Picture::Load(path);
+    slot = Picture::Load(PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]));
   }
   return slot;
 }

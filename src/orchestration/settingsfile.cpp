@@ -13,9 +13,9 @@
 #include "platform/dialogs.h"
 #include "platform/largestside.h"
 #include "platform/numbers.h"
+#include "platform/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -191,20 +191,18 @@ bool ControlModule::SaveSubSharedCode() {
   const QString error = atomicfile::Write(
       FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
   if (error.isEmpty()) return true;
-  dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The settings"), FileActive, error));
+  dialogs::Message(
+      atomicfile::FailureMessage(QStringLiteral("The settings could not be saved as"), FileActive, error));
   return false;
 }
 
 void ControlModule::OpenSubSharedCode() {
-  QFile file(FileActive);
-  if (!file.open(QIODevice::ReadOnly)) return ReportUnread(file.errorString());
   // One byte more than the longest file tells a file that is too long,
   // without reading all of a big one.
-  const QByteArray bytes = file.read(static_cast<qint64>(kLongestSettingsFile) + 1);
-  if (file.error() != QFileDevice::NoError) return ReportUnread(file.errorString());
-  file.close();
-  const SettingsFileReading reading = ReadSettingsFile(
-      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  const regularfile::Contents file = regularfile::Read(FileActive, static_cast<qint64>(kLongestSettingsFile) + 1);
+  if (!file.failure.isEmpty()) return ReportUnread(file.failure);
+  const SettingsFileReading reading = ReadSettingsFile(std::span(
+      reinterpret_cast<const std::uint8_t*>(file.bytes.constData()), static_cast<std::size_t>(file.bytes.size())));
   if (!reading.record) return ReportUnread(Problem(reading.problem));
   Apply(*reading.record);
 }

@@ -1,6 +1,7 @@
 // Printing the screen area under the overlay.
 
 #include "overlay/myoverlay.h"
+#include "platform/atomicfile.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 
@@ -25,6 +26,22 @@ bool PrintPicture(QPrinter& printer, const QImage& picture) {
   return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
+// Prints the picture as the dialogs set the printer up, or says why not.
+void PrintOrSayWhy(QPrinter& printer, const QImage& picture) {
+  const QString file = printer.outputFileName();
+  // Looked at before the printer opens it, as a save does: opening a named
+  // pipe nobody reads would hold the program, and a device would take the
+  // pages and report them printed.
+  const QString refusal = file.isEmpty() ? QString() : atomicfile::WriteRefusal(file);
+  if (!refusal.isEmpty()) {
+    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be printed to"), file, refusal));
+  } else if (!PrintPicture(printer, picture)) {
+    dialogs::Message(QStringLiteral("The image could not be printed on \"%1\". Check that the printer is ready and "
+                                    "try again.")
+                         .arg(file.isEmpty() ? printer.printerName() : file));
+  }
+}
+
 }  // namespace
 
 void MyOverlay::ImagePrint() {
@@ -34,12 +51,7 @@ void MyOverlay::ImagePrint() {
   const QImage picture = ImageCapture(QStringLiteral("Nothing was printed."));
   if (!picture.isNull()) {
     printer.setResolution(PrintResolution(picture.width()));
-    if (dialogs::PageSetup(printer) && dialogs::Print(printer) && !PrintPicture(printer, picture)) {
-      const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-      dialogs::Message(QStringLiteral("The image could not be printed on \"%1\". Check that the printer is "
-                                      "ready and try again.")
-                           .arg(name));
-    }
+    if (dialogs::PageSetup(printer) && dialogs::Print(printer)) PrintOrSayWhy(printer, picture);
   }
   RedrawGrid();
 }

@@ -61,7 +61,8 @@ void SaveAs(const QImage& picture, const QString& path) {
     return;
   }
   const QString error = Write(picture, path, *format);
-  if (!error.isEmpty()) dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image"), path, error));
+  if (!error.isEmpty())
+    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), path, error));
 }
 
 }  // namespace

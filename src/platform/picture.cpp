@@ -2,6 +2,7 @@
 
 #include "platform/arcraster.h"
 #include "platform/largestside.h"
+#include "platform/regularfile.h"
 #include "platform/surfacememory.h"
 
 #include <QFont>
@@ -159,8 +160,11 @@ Picture::Picture(QImage image)
     : image_(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32)) {}
 
 PicturePtr Picture::Load(const QString& path) {
-  QImage image;
-  if (!image.load(path) || image.isNull()) return nullptr;
+  // The bytes of this very file, if it is one: Qt's image reader would try
+  // the name with an image suffix added when the file is missing, and would
+  // wait on a named pipe of that name.
+  QImage image = QImage::fromData(regularfile::Read(path).bytes);
+  if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(std::move(image));
 }
 

@@ -91,7 +91,7 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // None when the file is missing or unreadable.
+  // None when the file is missing, unreadable or not a file at all.
   static PicturePtr Load(const QString& path);
   // None when a surface of that size cannot be allocated.
   static PicturePtr Make(std::int64_t w, std::int64_t h, Start start = Start::White);

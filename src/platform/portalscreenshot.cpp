@@ -1,7 +1,9 @@
 #include "platform/portalscreenshot.h"
 
+#include "platform/regularfile.h"
 #include "platform/userinputblock.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -46,15 +48,33 @@ QString PictureFile(const QVariantMap& results) {
   return uri.isLocalFile() ? uri.toLocalFile() : QString();
 }
 
-// Whether the file is a picture the portal wrote for a request made at
-// `asked`: a file of its own, not a link, written since then, that reads as
-// a picture. The program removes nothing else, whatever an answer names.
+// The picture in the file at path, or why there is none. The bytes come
+// through the program's own reader, so that what is not a file is never
+// opened: a named pipe nobody writes would hold the program past its wait.
+PortalScreenshot ScreenshotIn(const QString& path) {
+  const auto unread = [&path](const QString& why) {
+    return PortalScreenshot{{}, QStringLiteral("the desktop's screenshot \"%1\" could not be read: %2").arg(path, why)};
+  };
+  const regularfile::Contents file = regularfile::Read(path);
+  if (!file.failure.isEmpty()) return unread(file.failure);
+  QBuffer buffer;
+  buffer.setData(file.bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return unread(reader.errorString());
+  return {picture.convertToFormat(QImage::Format_RGB32), {}};
+}
+
+// Whether the file may be a picture the portal wrote for a request made at
+// `asked`: a file of its own, not a link, written since then. Only such a
+// file is removed, and only once it has read as a picture; the program
+// removes nothing else, whatever an answer names.
 bool WrittenForRequest(const QString& path, const QDateTime& asked) {
   const QFileInfo file(path);
   // File times are kept by a coarser clock than the one read at the request.
   constexpr qint64 kClockSlackMs = 1000;
-  return file.isFile() && !file.isSymLink() && file.lastModified().msecsTo(asked) <= kClockSlackMs &&
-         QImageReader(path).canRead();
+  return file.isFile() && !file.isSymLink() && file.lastModified().msecsTo(asked) <= kClockSlackMs;
 }
 
 // One request to the portal and its answers. The answer awaited gives the
@@ -128,7 +148,7 @@ class PortalRequest : public QObject {
       return;
     }
     const QString file = PictureFile(answer);
-    if (code == 0 && WrittenForRequest(file, asked_)) QFile::remove(file);
+    if (code == 0 && WrittenForRequest(file, asked_) && !ScreenshotIn(file).picture.isNull()) QFile::remove(file);
   }
 
  private:
@@ -170,10 +190,9 @@ class PortalRequest : public QObject {
     if (path.isEmpty())
       return {{}, QStringLiteral("the desktop's screenshot \"%1\" is not a file")
                       .arg(results_.value(QStringLiteral("uri")).toString())};
-    const QImage picture(path);
-    if (picture.isNull()) return {{}, QStringLiteral("the desktop's screenshot \"%1\" could not be read").arg(path)};
-    if (WrittenForRequest(path, asked_)) QFile::remove(path);
-    return {picture.convertToFormat(QImage::Format_RGB32), {}};
+    PortalScreenshot shot = ScreenshotIn(path);
+    if (!shot.picture.isNull() && WrittenForRequest(path, asked_)) QFile::remove(path);
+    return shot;
   }
 
   QDBusConnection bus_;

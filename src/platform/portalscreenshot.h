@@ -19,7 +19,8 @@ struct PortalScreenshot {
 // this request counts. The portal's picture file is removed once read, and
 // so is that of an answer that comes after the time-out or a second time,
 // up to a time-out after the wait: each is the program's capture, not the
-// user's. No other file is removed, whatever an answer names.
+// user's. No other file is removed, whatever an answer names, and what is
+// not a file is not even opened.
 PortalScreenshot TakePortalScreenshot(const QDBusConnection& bus, std::chrono::milliseconds timeout);
 
 // The object name of a request: the application's child from the call

@@ -1,10 +1,16 @@
 #include "app/pictures.h"
 
+#include "support/specialfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
 
 namespace {
 
@@ -90,6 +96,22 @@ TEST_F(PicturesTest, AMissingFileGivesNoneAndIsTriedAgain) {
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->Width(), 22);
   EXPECT_EQ(loaded, qvicon22gridtype());
+}
+
+// A named pipe nobody writes would hold the program at its first window.
+TEST_F(PicturesTest, WhatIsNotAFileInAPicturesPlaceGivesNoneAtOnce) {
+  const QString folder = CopyOfPictures();
+  const QString path = folder + QStringLiteral("/qvicon22gridtype.gif");
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  SetPictureFolder(folder);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    // Were the picture to be read from the pipe, this ends the wait.
+    const LateWriter writer(path, std::chrono::seconds(3));
+    EXPECT_FALSE(qvicon22gridtype());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(PicturesTest, TheThreeByTwoIconIsReadOnlyFromItsNameWithoutExtension) {

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/largestside.h"
 #include "support/overlayprobe.h"
+#include "support/specialfiles.h"
 #include "support/startedapp.h"
 #include "support/writefailures.h"
 
@@ -19,10 +20,12 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace CM = ControlModule;
 
@@ -475,14 +478,30 @@ TEST_F(SettingsFileTest, ABadFileAppliesNothingAndNamesItself) {
   }
 }
 
-TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndNamesItself) {
+// Nothing but a file is opened: a named pipe nobody writes would hold the
+// reader until somebody does.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndSaysWhyAtOnce) {
+  const NotFiles notFiles(folder.path(), QStringLiteral(".qvd"));
+  std::vector<NotFiles::Entry> cases = notFiles.Entries();
+  cases.push_back({Path("missing.qvd"), "No such file or directory"});
+  cases.push_back({Path("."), "it is a folder, not a file"});
   const Numbers before = Held();
-  for (const char* name : {"missing.qvd", "."}) {
+  for (const NotFiles::Entry& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
     dialogs::StartScript();
-    Open(name);
-    EXPECT_EQ(Held(), before) << name;
-    ASSERT_EQ(dialogs::Messages().size(), 1) << name;
-    EXPECT_TRUE(dialogs::Messages().first().contains(QDir::toNativeSeparators(Path(name)))) << name;
+    CM::FileActive = c.path;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      // Were the reader to wait for a writer, this one ends it.
+      const LateWriter writer(notFiles.Pipe(), std::chrono::seconds(3));
+      CM::OpenSubSharedCode();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
+              QStringLiteral("The settings file \"%1\" was not opened: %2. No setting was changed.")
+                  .arg(QDir::toNativeSeparators(c.path), QString::fromStdString(c.reason))
+                  .toStdString());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
 #include "support/scopedenvironment.h"
+#include "support/specialfiles.h"
 #include "support/writefailures.h"
 
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace CM = ControlModule;
@@ -271,10 +273,10 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
 }
 
 // Each failure says why in the system's words, and what it left: the file
-// already there, no file, or something that is not a file untouched. Saved
+// already there, no file, or something that is not a file untouched. Written
 // as an ordinary user, to whom the test's folder is open (root gives up its
-// rights for the save).
-class FailedSaveTest : public ImageOutputTest {
+// rights for the write).
+class FailedWriteTest : public ImageOutputTest {
  protected:
   static constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
   static constexpr QFile::Permissions kOpen = kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther |
@@ -287,31 +289,47 @@ class FailedSaveTest : public ImageOutputTest {
 
   struct Case {
     QString path;
-    const char* says;  // after "could not be saved as "path": "
+    std::string says;  // after "... could not be saved as "path": "
   };
-  // Each save ends at once with its message: none waits for a reader.
-  void ExpectMessages(const std::vector<Case>& cases) {
+  // Saves to the path, with its dialog answered.
+  static void Save(MyOverlay& overlay, const QString& path) {
+    dialogs::AnswerNextSaveWith(path);
+    overlay.ImageSave();
+  }
+  // Prints to the path, as the print dialog's "Print to File" does.
+  static void PrintTo(MyOverlay& overlay, const QString& path) {
+    dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
+    dialogs::AnswerNextPrintWith([path](QPrinter& p) {
+      p.setOutputFileName(path);
+      return true;
+    });
+    overlay.ImagePrint();
+  }
+  // Each write ends at once with its message (`failed` and the path, then
+  // the case's words): none waits for a reader.
+  void ExpectMessages(const std::vector<Case>& cases,
+                      const std::function<void(MyOverlay&, const QString&)>& write = Save,
+                      const char* failed = "The image could not be saved as") {
     for (const Case& c : cases) {
       SCOPED_TRACE(qPrintable(c.path));
       dialogs::StartScript();
-      dialogs::AnswerNextSaveWith(c.path);
       const auto start = std::chrono::steady_clock::now();
       {
         const AsOrdinaryUser user;
-        // Were the save to wait for a reader of a pipe, this one ends it.
+        // Were the write to wait for a reader of a pipe, this one ends it.
         const LateReader reader(c.path, std::chrono::seconds(3));
-        overlay->ImageSave();
+        write(*overlay, c.path);
       }
       EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
       EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
-                QStringLiteral("The image could not be saved as \"%1\": %2")
-                    .arg(c.path, QLatin1String(c.says))
+                QStringLiteral("%1 \"%2\": %3")
+                    .arg(QLatin1String(failed), c.path, QString::fromStdString(c.says))
                     .toStdString());
     }
   }
 };
 
-TEST_F(FailedSaveTest, AFailedSaveSaysWhyAndWhatItLeft) {
+TEST_F(FailedWriteTest, AFailedSaveSaysWhyAndWhatItLeft) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("locked")));
   ASSERT_TRUE(QFile::setPermissions(Path("locked"), kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
   PutFile(Path("plain"), "a file, not a folder");
@@ -334,7 +352,23 @@ TEST_F(FailedSaveTest, AFailedSaveSaysWhyAndWhatItLeft) {
   EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
 }
 
-TEST_F(FailedSaveTest, ASaveToAReadOnlyFileSystemSaysWhyAndWhatItLeft) {
+// A print to a file is refused as a save is, before anything is painted:
+// opening a named pipe nobody reads would hold the program, and a device
+// would take the pages and report them printed.
+TEST_F(FailedWriteTest, PrintingToWhatIsNotAWritableFileWritesNothingAndSaysWhy) {
+  const NotFiles notFiles(folder.path(), QStringLiteral(".pdf"));
+  PutFile(Path("read-only.pdf"), "kept");
+  ASSERT_TRUE(QFile::setPermissions(Path("read-only.pdf"), kReadOnly));
+  std::vector<Case> cases = {{Path("read-only.pdf"), "Permission denied. The file already there is unchanged."}};
+  for (const NotFiles::Entry& entry : notFiles.Entries())
+    cases.push_back({entry.path, entry.reason + ". Nothing was written to it."});
+  ExpectMessages(cases, PrintTo, "The image could not be printed to");
+  EXPECT_EQ(Contents(Path("read-only.pdf")).toStdString(), "kept");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+            5);
+}
+
+TEST_F(FailedWriteTest, ASaveToAReadOnlyFileSystemSaysWhyAndWhatItLeft) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("mounted")));
   ASSERT_TRUE(QFile::setPermissions(Path("mounted"), kOpen));
   PutFile(Path("mounted/old.png"), "kept");

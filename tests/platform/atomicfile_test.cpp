@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 
+#include "support/specialfiles.h"
 #include "support/writefailures.h"
 
 #include <QDir>
@@ -8,14 +9,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,29 +44,11 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
 TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
   QTemporaryDir dir;
   ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
-  const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
-  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
-  ASSERT_EQ(chmod(QFile::encodeName(pipe).constData(), 0666), 0);
-  const QString socketPath = dir.filePath(QStringLiteral("socket.png"));
-  const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  const QString folder = dir.filePath(QStringLiteral("folder.png"));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
-  struct Case {
-    QString path;
-    const char* reason;
-  };
-  const Case cases[] = {
-      {pipe, "it is a named pipe, not a file"},
-      {socketPath, "it is a socket, not a file"},
-      {QStringLiteral("/dev/null"), "it is a device, not a file"},
-      {QStringLiteral("/dev/full"), "it is a device, not a file"},
-      {folder, "it is a folder, not a file"},
-  };
-  for (const Case& c : cases) {
+  const NotFiles notFiles(dir.path(), QStringLiteral(".png"));
+  std::vector<NotFiles::Entry> cases = notFiles.Entries();
+  cases.push_back({QStringLiteral("/dev/null"), "it is a device, not a file"});
+  cases.push_back({QStringLiteral("/dev/full"), "it is a device, not a file"});
+  for (const NotFiles::Entry& c : cases) {
     SCOPED_TRACE(qPrintable(c.path));
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &before), 0);
@@ -77,7 +58,7 @@ TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
       // As an ordinary user, who may write these devices but not replace
       // them, so that a broken guard fails here instead of replacing one.
       const AsOrdinaryUser user;
-      const LateReader reader(pipe, std::chrono::seconds(3));
+      const LateReader reader(notFiles.Pipe(), std::chrono::seconds(3));
       error = atomicfile::Write(c.path, "bytes");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
@@ -87,9 +68,8 @@ TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode, before.st_mode);
   }
-  close(listening);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-            3);
+            4);
 }
 
 TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
@@ -173,7 +153,9 @@ TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
   };
   for (const Case& c : {Case{old, "The file already there is unchanged."}, Case{fresh, "No file was made."},
                         Case{pipe, "Nothing was written to it."}}) {
-    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image"), c.path, QStringLiteral("a reason")).toStdString(),
+    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), c.path,
+                                         QStringLiteral("a reason"))
+                  .toStdString(),
               QStringLiteral("The image could not be saved as \"%1\": a reason. %2")
                   .arg(c.path, QLatin1String(c.left))
                   .toStdString());

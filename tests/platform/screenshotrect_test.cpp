@@ -6,6 +6,7 @@
 #include "platform/screenshotrect.h"
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
+#include "support/specialfiles.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -190,6 +191,36 @@ TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_TRUE(shot.picture.isNull());
   EXPECT_TRUE(shot.failure.contains("could not be read")) << qPrintable(shot.failure);
+}
+
+// An answer may name anything. What is not a file is not opened, whether
+// the answer is awaited or comes late: a named pipe nobody writes would hold
+// the program past its wait for as long as nobody does.
+TEST_F(PortalCaptureTest, APictureThatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
+  QTemporaryDir folder;
+  const NotFiles notFiles(folder.path(), QStringLiteral(".png"));
+  for (const NotFiles::Entry& c : notFiles.Entries()) {
+    SCOPED_TRACE(qPrintable(c.path));
+    SetPortalForTesting(portal.ClientBus(), 300ms);
+    portal.AnswerWithFile(c.path);
+    const auto start = std::chrono::steady_clock::now();
+    Screenshot shot;
+    {
+      // Were the reader to wait for a writer, this one ends it.
+      const LateWriter writer(notFiles.Pipe(), 3s);
+      shot = ScreenshotRect(0, 0, 10, 10);
+      // Once more, late: nobody waits for this answer.
+      portal.AnswerLastRequest();
+      QTest::qWait(100);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_TRUE(shot.picture.isNull());
+    EXPECT_EQ(shot.failure.toStdString(),
+              QStringLiteral("the desktop's screenshot \"%1\" could not be read: %2")
+                  .arg(c.path, QString::fromStdString(c.reason))
+                  .toStdString());
+    EXPECT_TRUE(QFileInfo::exists(c.path));
+  }
 }
 
 // A picture file is removed only when the portal wrote it for this program:

@@ -1,7 +1,6 @@
 #pragma once
 // Writes that fail as they do on users' machines: part-way through, as on a
-// full disk, refused by a folder's permissions or a read-only file system,
-// or stuck on a named pipe nobody reads.
+// full disk, or refused by a folder's permissions or a read-only file system.
 
 #include <QFile>
 #include <QString>
@@ -13,12 +12,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
-#include <thread>
 
 // For as long as it lives, no file this process writes grows past the
 // limit: a write across it fails part-way with "File too large", as one to a
@@ -113,34 +109,4 @@ class ReadOnlyFileSystem {
   bool left_ = false;
   bool mounted_ = false;
   int error_ = 0;
-};
-
-// A reader that opens this named pipe only after a while and reads it until
-// it goes: a write that waits for a reader then ends, and the test sees how
-// long it waited instead of hanging.
-class LateReader {
- public:
-  LateReader(const QString& pipe, std::chrono::milliseconds after)
-      : thread_([this, path = QFile::encodeName(pipe), after] {
-          const auto until = std::chrono::steady_clock::now() + after;
-          while (!done_ && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          if (done_) return;
-          const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
-          char buffer[4096];
-          while (!done_)
-            if (fd < 0 || read(fd, buffer, sizeof buffer) <= 0)
-              std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          if (fd >= 0) close(fd);
-        }) {}
-  ~LateReader() {
-    done_ = true;
-    thread_.join();
-  }
-  LateReader(const LateReader&) = delete;
-  LateReader& operator=(const LateReader&) = delete;
-
- private:
-  std::atomic<bool> done_{false};
-  std::thread thread_;
 };
