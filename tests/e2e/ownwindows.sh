@@ -88,6 +88,17 @@ own_windows_over_overlay() {
   [ "$got" = 0 ] || fail "$got pixels of the control window differ with the overlay's band under it"
   [ "$(pixel $((fx - 3)) "$strip")" != 808080 ] || fail "no band beside the control window"
 
+  # A capture shows the screen under the overlay as it stands: the band and
+  # guides, and the control window where it lies over them.
+  xdotool mousemove $((cx + 297 + 14)) "$strip" click 1
+  for _ in $(seq 50); do "$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" 2>/dev/null && break; sleep 0.1; done
+  [ -s "$WORK/copied.png" ] || fail "no picture on the clipboard"
+  screenshot 0.8
+  crop $ox $oy $ow $oh overlay-area
+  [ "$(identify -format '%wx%h' "$WORK/copied.png")" = "${ow}x$oh" ] || fail "the copied picture is not ${ow}x$oh"
+  got=$(differing copied overlay-area)
+  [ "$got" = 0 ] || fail "$got pixels of the copied picture differ from the screen"
+
   # The border button still works: its wheel back shrinks the overlay by a
   # pixel a notch on each side, a click steps the border, a Ctrl-click opens
   # its dialog.

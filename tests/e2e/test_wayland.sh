@@ -270,6 +270,31 @@ done
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
 expect_screen_under_overlay "$WORK/copied.png" "the copied picture"
 
+# The control window moved over the overlay's lower part shows whole,
+# without the guides, and takes the click on its copy button there: the
+# copied picture is the screen under the overlay with the control window.
+grid_top=$T
+in_session swaymsg "[id=$control] move position $L $((grid_top + 120))" >/dev/null
+sleep 0.5
+find_control_window
+save_button=$((cx + 270 + 14))
+[ "$strip" -gt "$grid_top" ] && [ "$strip" -lt $((grid_top + 200)) ] || fail "the control window's buttons are not over the overlay"
+xdotool mousemove $((cx + 297 + 14)) "$strip" click 1
+sleep 1
+in_session grim "$RUN/screen.png"
+# Red pixels of a part of a picture.
+red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
+[ "$(red_in "$RUN/screen.png" "325x$((ch - 20))+$cx+$((cy + 20))")" = 0 ] || fail "guides show over the control window"
+mv "$WORK/copied.png" "$WORK/copied-before.png"
+for _ in $(seq 50); do
+  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null &&
+    ! cmp -s "$WORK/copied.png" "$WORK/copied-before.png" && break
+  sleep 0.1
+done
+expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the control window"
+[ "$(red_in "$WORK/copied.png" "325x$((ch - 20))+$((cx - ox))+$((cy + 20 - oy))")" = 0 ] ||
+  fail "the copied picture shows guides over the control window"
+
 # Without the portal: a message, no save dialog, no file.
 kill "$PORTAL_PID"
 for _ in $(seq 50); do on_bus org.freedesktop.portal.Desktop || break; sleep 0.1; done
