@@ -2,7 +2,8 @@
 # A screen-sized overlay at 3840x2160 with all fourteen diagonals keeps
 # taking the pointer on its frame, and shows, however many rectangles its
 # shape takes: the X server would empty a shape sent as one request that
-# long. With a compositing manager and without.
+# long. With a compositing manager (and openbox) and without. A dialog
+# opened over it shows whole and takes the pointer.
 source "$(dirname "$0")/lib.sh"
 
 # Where start-up puts the overlay on this screen.
@@ -42,6 +43,8 @@ wait_input() {
 
 for mode in composited bare; do
   start_x 3840x2160 "$([ $mode = bare ] && echo bare)"
+  # A window manager stacks the program's dialogs, and never the overlay.
+  [ $mode = composited ] && start_wm
   start_program
   sleep 2
   find_control_window
@@ -69,6 +72,20 @@ for mode in composited bare; do
   drag_once 0 1000 100 1000
   wait_input 3740x2160+0+0 || fail "$mode: the left edge did not take the drag: the input region is $input"
   [ "$(overlay_left)" = 100 ] || fail "$mode: the overlay's window is at $(overlay_left), not 100"
+
+  # A non-modal dialog opened over it, every diagonal crossing its place:
+  # it shows whole and takes the pointer.
+  if [ $mode = composited ]; then
+    xdotool mousemove $((cx + 54 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
+    dialog=$(wait_window "Select Spirals")
+    window_place "$dialog"
+    [ "$(window_under_pointer $((wx + ww / 2)) $((wy + wh / 2)))" = "$(top_level_of "$dialog")" ] ||
+      fail "the spirals dialog does not take the pointer over the full-screen overlay"
+    xdotool mousemove 3000 2000
+    screenshot 0.8
+    red=$(convert "$WORK/shot.png" -crop "${ww}x$wh+$wx+$wy" +repage txt:- | grep -c '#FF0000' || true)
+    [ "$red" = 0 ] || fail "$red red pixels of guides show over the spirals dialog"
+  fi
 
   kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$mode: the program ended"
   stop_session
