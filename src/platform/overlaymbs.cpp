@@ -1,5 +1,6 @@
 #include "platform/overlaymbs.h"
 
+#include "platform/compositedscreen.h"
 #include "platform/largestside.h"
 #include "platform/programwindows.h"
 #include "platform/windowshape.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +73,7 @@ class OverlayMBS::Window : public QWidget {
   // Only what changed is painted; the rest of the window keeps its pixels.
   void paintEvent(QPaintEvent* e) override {
     if (owner_.boundingDue_) owner_.SetBounding(owner_.shown_.ShapeChanged());
+    if (owner_.painted_) *owner_.painted_ += e->region();
     QPainter painter(this);
     // A translucent window's backing store is cleared to transparent where
     // it is painted, and is the window's pixels one for one unless the
@@ -179,9 +182,17 @@ void OverlayMBS::ScheduleUpdate() {
 void OverlayMBS::UpdateNow() {
   ShowUpdate();
   if (!widget_) return;
-  // Qt paints what is due on this request, and sends it to the screen.
+  // Qt paints what is due on this request, and sends it to the X server;
+  // a compositing manager then shows it, and the screen is read after that.
+  painted_.emplace();
   QEvent paintNow(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(widget_, &paintNow);
+  const QRegion painted = *std::exchange(painted_, std::nullopt);
+  const qreal ratio = widget_->devicePixelRatioF();
+  QRegion onScreen;
+  for (const QRect& r : painted.translated(widget_->geometry().topLeft()))
+    onScreen += QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+  compositedscreen::WaitUntilDrawn(onScreen);
 }
 
 void OverlayMBS::ShowUpdate() {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -120,6 +121,7 @@ class OverlayMBS {
   QPoint place_;  // the overlay's; its window gets there when the loop turns
   QSize size_;    // the overlay's; its window may be larger (see WindowSide)
   std::vector<QRect> hidden_;  // under the program's other windows when last composed
+  std::optional<QRegion> painted_;  // by the window's paints, while UpdateNow paints
   ShownImage shown_;
   std::optional<Bounding> bounding_;  // none set yet
   QSize boundingSize_;  // the rectangle's, while the bounding shape is one

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/portalscreenshot.h"
+#include "platform/screen.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,11 +29,6 @@ struct Desktop {
   QString failure;
 };
 
-bool WaylandSession() {
-  return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
-}
-
 const QString kUnreadable = QStringLiteral("the screen could not be read");
 
 Desktop FromPortal() {
@@ -50,7 +46,7 @@ Desktop FromPortal() {
 
 Desktop WholeDesktop() {
   if (testScreen) return {*testScreen, 1.0, testScreen->isNull() ? kUnreadable : QString()};
-  if (WaylandSession()) return FromPortal();
+  if (screen::WaylandSession()) return FromPortal();
   QScreen* screen = QGuiApplication::primaryScreen();
   // The grab comes in device pixels whatever the scale factor, which is the
   // unit the rectangle is given in.

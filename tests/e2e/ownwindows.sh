@@ -98,6 +98,7 @@ own_windows_over_overlay() {
   [ "$(identify -format '%wx%h' "$WORK/copied.png")" = "${ow}x$oh" ] || fail "the copied picture is not ${ow}x$oh"
   got=$(differing copied overlay-area)
   [ "$got" = 0 ] || fail "$got pixels of the copied picture differ from the screen"
+  mv "$WORK/copied.png" "$WORK/copied-before.png"
 
   # The border button still works: its wheel back shrinks the overlay by a
   # pixel a notch on each side, a click steps the border, a Ctrl-click opens
@@ -159,6 +160,27 @@ own_windows_over_overlay() {
   screenshot 0.8
   crop $inside_x $inside_y $inside_w $inside_h dialog-ticked
   [ "$(differing dialog-over dialog-ticked)" != 0 ] || fail "a click on a box of the spirals dialog changed nothing"
+
+  # The Edit menu dropped over the overlay, its Copy Image taken by the
+  # keyboard: the menu is gone from the picture, and the guides where it
+  # lay are in it, as the screen shows them.
+  xdotool key --window "$dialog" Escape 2>/dev/null || true
+  xdotool keyup Escape
+  xdotool mousemove $((cx + 45)) $((cy + 10)) click 1
+  sleep 0.5
+  rm -f "$WORK/copied.png"
+  xdotool key Up Up Up Up Return
+  for _ in $(seq 50); do
+    "$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" 2>/dev/null &&
+      ! cmp -s "$WORK/copied.png" "$WORK/copied-before.png" && break
+    sleep 0.1
+  done
+  park_pointer
+  screenshot 0.8
+  overlay_rect
+  crop $ox $oy $ow $oh overlay-area
+  got=$(differing copied overlay-area)
+  [ "$got" = 0 ] || fail "$got pixels of the picture copied through the menu differ from the screen"
 
   kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 }
