@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -161,6 +162,54 @@ TEST(OverlayWindowShown, WhatLeavesTheShapeBecomesTransparentAcrossRedrawsAndRes
     for (int x = 0; x < 40; ++x) EXPECT_EQ(qAlpha(overlay.Shown().pixel(x, y)), x == 2 && y == 2 ? 255 : 0);
   EXPECT_TRUE(overlay.Widget()->mask().contains(QPoint(2, 2)));
   EXPECT_FALSE(overlay.Widget()->mask().contains(QPoint(35, 25)));
+}
+
+// The program's other windows lie above the overlay: it shows nothing and
+// takes no click where one of them shows, wherever either of them moves,
+// and shows there again once the window goes. Another overlay is no such
+// window, nor is one not shown.
+TEST(OverlayWindowShown, NothingShowsWhereTheProgramsOtherWindowsLie) {
+  OverlayMBS overlay{10, 20, 40, 30, false, true};
+  overlay.Show();
+  auto pict = Picture::Make(40, 30);
+  auto mask = Picture::Make(40, 30);
+  pict->Surface().ForeColor = 0x123456;
+  pict->Surface().FillRect(0, 0, 40, 30);
+  mask->Surface().ForeColor = 0x000000;
+  mask->Surface().FillRect(0, 0, 40, 30);
+  overlay.SetPict(pict);
+  overlay.SetMask(mask);
+  overlay.Update();
+  OverlayMBS otherOverlay{0, 0, 100, 100, false, true};
+  otherOverlay.Show();
+  QWidget notShown(nullptr, Qt::FramelessWindowHint);
+  notShown.setGeometry(10, 20, 40, 30);
+  QWidget dialog(nullptr, Qt::FramelessWindowHint);
+  dialog.setGeometry(20, 25, 10, 8);
+  dialog.show();
+  // Shown where the overlay's window is: a hidden part is transparent and
+  // outside the shape, the rest shows. The window system reports a window
+  // shown, moved or resized a turn of the event loop later, and the overlay
+  // follows in the turn after.
+  auto expectHidden = [&](const QRect& hidden) {
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    const QImage shown = overlay.Shown();
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool inside = hidden.contains(x, y);
+        ASSERT_EQ(qAlpha(shown.pixel(x, y)), inside ? 0 : 255) << x << "," << y;
+        ASSERT_EQ(overlay.Widget()->mask().contains(QPoint(x, y)), !inside) << x << "," << y;
+      }
+  };
+  expectHidden(QRect(10, 5, 10, 8));
+  dialog.move(45, 40);
+  expectHidden(QRect(35, 20, 5, 8));
+  overlay.Move(40, 40);
+  expectHidden(QRect(5, 0, 10, 8));
+  dialog.resize(12, 3);
+  expectHidden(QRect(5, 0, 12, 3));
+  dialog.hide();
+  expectHidden(QRect());
 }
 
 }  // namespace
