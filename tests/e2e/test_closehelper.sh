@@ -9,9 +9,10 @@ start_x
 start_click_target 0 0 400 300
 target=$(wait_window "click target")
 
-# A busy loop per core, killed with the rest when the test ends.
+# A busy loop per core, killed with the rest when the test ends; each also
+# stops by itself once the test is gone, should it be killed outright.
 for _ in $(seq "$(nproc)"); do
-  (while :; do :; done) &
+  (while kill -0 "$$" 2>/dev/null; do for ((i = 0; i < 100000; i++)); do :; done; done) &
   PIDS+=($!)
 done
 
