@@ -1,8 +1,10 @@
 // A plain window for the end-to-end tests: it fills itself with one colour
 // and prints every mouse press it receives, so a test can tell whether a
-// click passed through the overlay above it.
+// click passed through the overlay above it. It also prints every request
+// to close it and stays open, so a test can count the closes that reach it.
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -16,6 +18,11 @@ class ClickTarget : public QWidget {
     std::printf("click %d %d\n", p.x(), p.y());
     std::fflush(stdout);
   }
+  void closeEvent(QCloseEvent* e) override {
+    std::printf("close\n");
+    std::fflush(stdout);
+    e->ignore();
+  }
 };
 
 int main(int argc, char** argv) {
@@ -25,6 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   ClickTarget window;
+  window.setWindowTitle("click target");
   window.setWindowFlag(Qt::FramelessWindowHint);
   window.setGeometry(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
   window.show();

@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
   event.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  xcb_flush(c);
+  // A busy server that sees the connection gone may drop the requests it has
+  // not read yet: the reply to one more request shows it has handled the
+  // close before the connection ends.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
   return 0;
 }

@@ -82,6 +82,19 @@ expect_pixel() {
   [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
 }
 
+# Sends keys (a key or a combination such as ctrl+u) after which the window
+# they are sent to no longer has the keyboard: they close it, as Return does
+# a dialog, or open a dialog that takes it. xdotool then fails (the window is
+# gone: that error is the window doing its job) or lets go of the keys only
+# in an event sent to that window, and the X server keeps them down: a held
+# key repeats into whichever window has the keyboard next, as a Return a
+# dialog opened later takes for its own, and a held Ctrl turns later clicks
+# into Ctrl-clicks. So they are let go here.
+key_and_let_go() {
+  xdotool key --window "$1" "$2" 2>/dev/null || true
+  xdotool keyup "$2"
+}
+
 # Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
 drag() {
   local x=$1 y=$2 dx=$3 dy=$4 i

@@ -43,7 +43,7 @@ expect_pixel $((L + 160)) $((T - 40)) $bare "the frame's outer row after one ste
 # Always on top: the first press after start only clears the setting, the
 # second floats the control window, the third lets it go; it stays in place.
 xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
-xdotool key --window "$control" ctrl+u
+key_and_let_go "$control" ctrl+u
 options=$(wait_window "Options")
 sleep 0.5
 read -r pos _ <<<"$(xdotool getwindowgeometry "$options" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' ')"

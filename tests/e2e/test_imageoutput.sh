@@ -23,9 +23,7 @@ screenshot 0.5
 [ "$(pixel $((L + 123)) $((T + 100)))" != FF0000 ] || fail "the save dialog opened below the overlay"
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 20 "$WORK/saved"
-# Return closes the dialog at once, and xdotool's key release can then find
-# the window gone: that error is the dialog doing its job.
-xdotool key --window "$dialog" Return 2>/dev/null || true
+key_and_let_go "$dialog" Return
 for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
 [ -s "$WORK/saved.png" ] || fail "no file saved (a name without an ending gets .png)"
 screenshot 0.8

@@ -16,7 +16,7 @@ blue=0000FF; red=FF0000
 
 type_into_control() {
   xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
-  xdotool key --window "$control" "$@"
+  key_and_let_go "$control" "$1"
 }
 
 screenshot 0.3
@@ -40,8 +40,7 @@ screenshot 0.8
 # Quit with a dialog open: the program ends, with exit code 0.
 type_into_control ctrl+g
 wait_window "Select Grid Lines" >/dev/null
-# The window is gone before xdotool lets go of the keys, which it reports.
-type_into_control ctrl+q 2>/dev/null || true
+type_into_control ctrl+q
 for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after Ctrl+Q"
 wait "$PROGRAM_PID" && status=0 || status=$?

@@ -24,7 +24,7 @@ xdotool mousemove 1900 1060
 screenshot 0.3
 [ "$(pixel 960 479)" != FF0000 ] || fail "the grid's edge shows over the save dialog"
 
-xdotool key --window "$dialog" Escape
+key_and_let_go "$dialog" Escape
 sleep 0.8
 screenshot 0.3
 expect_pixel 960 479 FF0000 "the grid's bottom edge, once the dialog closed"

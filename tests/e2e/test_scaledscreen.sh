@@ -23,7 +23,7 @@ save_as() {
   dialog=$(wait_window "Save Image File")
   xdotool key --window "$dialog" ctrl+a
   xdotool type --window "$dialog" --delay 20 "$WORK/$1"
-  xdotool key --window "$dialog" Return 2>/dev/null || true
+  key_and_let_go "$dialog" Return
   for _ in $(seq 50); do [ -s "$WORK/$1.png" ] && break; sleep 0.1; done
   [ -s "$WORK/$1.png" ] || fail "no file saved as $1"
   # Gone before the next save looks for its dialog.

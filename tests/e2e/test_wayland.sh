@@ -250,10 +250,7 @@ xdotool mousemove "$save_button" "$strip" click 1
 dialog=$(wait_window "Save Image File")
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 20 "$RUN/saved"
-xdotool key --window "$dialog" Return 2>/dev/null || true
-# Return closes the dialog at once and xdotool may not get to release the
-# key; XWayland would repeat it into every later dialog.
-xdotool keyup Return
+key_and_let_go "$dialog" Return
 for _ in $(seq 50); do [ -s "$RUN/saved.png" ] && break; sleep 0.1; done
 [ -s "$RUN/saved.png" ] || fail "no file saved"
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
@@ -313,8 +310,7 @@ done
 # Only a failed capture gives a message before the save dialog; its words
 # are checked in-process.
 [ -z "$(xdotool search --onlyvisible --name "Save Image File")" ] || fail "the save dialog opened without a capture"
-xdotool key --window "$message" Return 2>/dev/null || true
-xdotool keyup Return
+key_and_let_go "$message" Return
 sleep 0.5
 [ -z "$(ls "$RUN"/saved* 2>/dev/null)" ] || fail "a file was saved without a capture"
 [ ! -e /tmp/out.png ] || fail "a portal's picture was left behind"
