@@ -115,10 +115,7 @@ own_windows_over_overlay() {
   xdotool keydown ctrl click 1 keyup ctrl
   local dialog
   dialog=$(wait_window "Set Border Width in Pixels")
-  # The dialog goes with the key, and xdotool's release of it fails: it is
-  # released here, or the X server holds it down.
-  xdotool key --window "$dialog" Escape 2>/dev/null || true
-  xdotool keyup Escape
+  key_and_let_go "$dialog" Escape
   sleep 0.5
 
   # A non-modal dialog opened where the overlay lies: the spirals'.
@@ -164,8 +161,7 @@ own_windows_over_overlay() {
   # The Edit menu dropped over the overlay, its Copy Image taken by the
   # keyboard: the menu is gone from the picture, and the guides where it
   # lay are in it, as the screen shows them.
-  xdotool key --window "$dialog" Escape 2>/dev/null || true
-  xdotool keyup Escape
+  key_and_let_go "$dialog" Escape
   xdotool mousemove $((cx + 45)) $((cy + 10)) click 1
   sleep 0.5
   rm -f "$WORK/copied.png"
