@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <array>
 #include <chrono>
 #include <benchmark/benchmark.h>
@@ -180,6 +182,51 @@ void BM_WindowResizeStep(benchmark::State& state) {
   });
 }
 
+// A dialog of the program's over the overlay's middle, which the overlay
+// leaves out: every row it crosses is composed around it.
+class DialogOver {
+ public:
+  DialogOver() : window_(nullptr, Qt::FramelessWindowHint) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window_.setGeometry(QRect(QPoint(), QSize(292, 255)).translated(screen.center() - QPoint(146, 127)));
+    window_.show();
+    QElapsedTimer patience;
+    patience.start();
+    while (!window_.windowHandle()->isExposed() && patience.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  QWidget& Window() { return window_; }
+
+ private:
+  QWidget window_;
+};
+
+void BM_WindowResizeStepUnderDialog(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  DialogOver dialog;
+  shown.WaitShown();
+  int step = -1;
+  AgainstTheFloor(state, shown, [&] {
+    shown.Overlay().ResizeGrid(step, step);
+    step = -step;
+  });
+}
+
+// The dialog dragged across the overlay a pixel at a time: the overlay shows
+// again where it was and leaves out where it is.
+void BM_WindowDialogMoveOver(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  DialogOver dialog;
+  shown.WaitShown();
+  int step = -1;
+  AgainstTheFloor(state, shown, [&] {
+    dialog.Window().move(dialog.Window().pos() + QPoint(step, 0));
+    step = -step;
+  });
+}
+
 void WindowSizes(benchmark::internal::Benchmark* b) {
   benchoverlay::ScreenSizes(b);
   b->UseManualTime()->MinTime(2.0);
@@ -190,6 +237,8 @@ void WindowSizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_WindowFloor)->Apply(WindowSizes);
 BENCHMARK(BM_WindowRedrawAll)->Apply(WindowSizes);
 BENCHMARK(BM_WindowResizeStep)->Apply(WindowSizes);
+BENCHMARK(BM_WindowResizeStepUnderDialog)->Apply(WindowSizes);
+BENCHMARK(BM_WindowDialogMoveOver)->Apply(WindowSizes);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
