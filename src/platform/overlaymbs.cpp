@@ -149,12 +149,12 @@ bool OverlayMBS::IsOverlayWindow(const QWindow& window) {
   return false;
 }
 
-// The overlay stays above other programs' windows, which no window manager
-// can change, as it bypasses them; the program's own windows are shown above
-// it by the overlay showing nothing and taking no click where they lie. A
-// window manager could not be made to stack them above it, and a stacking
-// order can put the overlay between the program's windows and the others'
-// only while every window of the program is above every other program's.
+// The overlay bypasses the window manager, so it stays above other
+// programs' windows whatever the manager does, and no manager stacks the
+// program's own windows above it. They show above it because it shows
+// nothing and takes no click where they lie: no stacking order could put it
+// between them and the others' once another program's window stands between
+// two of the program's.
 std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
   std::vector<QRect> hidden;
   const QRect overlay(place_, size_);
