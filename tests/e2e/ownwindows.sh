@@ -89,14 +89,21 @@ own_windows_over_overlay() {
   [ "$(pixel $((fx - 3)) "$strip")" != 808080 ] || fail "no band beside the control window"
 
   # A capture shows the screen under the overlay as it stands: the band and
-  # guides, and the control window where it lies over them.
+  # guides, and the control window where it lies over them. Its button row
+  # is left out of the comparison: the copy button shows the pointer over
+  # it in the picture, and not once the pointer is away (or a tooltip would
+  # have come over the band).
   xdotool mousemove $((cx + 297 + 14)) "$strip" click 1
   for _ in $(seq 50); do "$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" 2>/dev/null && break; sleep 0.1; done
   [ -s "$WORK/copied.png" ] || fail "no picture on the clipboard"
+  park_pointer
   screenshot 0.8
   crop $ox $oy $ow $oh overlay-area
   [ "$(identify -format '%wx%h' "$WORK/copied.png")" = "${ow}x$oh" ] || fail "the copied picture is not ${ow}x$oh"
-  got=$(differing copied overlay-area)
+  local buttons="rectangle $((cx - ox)),$((strip - 14 - oy)) $((cx + 324 - ox)),$((strip + 13 - oy))"
+  convert "$WORK/copied.png" -fill black -draw "$buttons" "$WORK/copied-rest.png"
+  convert "$WORK/overlay-area.png" -fill black -draw "$buttons" "$WORK/overlay-area-rest.png"
+  got=$(differing copied-rest overlay-area-rest)
   [ "$got" = 0 ] || fail "$got pixels of the copied picture differ from the screen"
   mv "$WORK/copied.png" "$WORK/copied-before.png"
 
