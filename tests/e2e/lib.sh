@@ -22,8 +22,10 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "/tmp/e2e-failure-$(basename "$0" .sh).png" && \
-    echo "screenshot kept in /tmp/e2e-failure-$(basename "$0" .sh).png" >&2
+  local kept="/tmp/e2e-failure-$(basename "$0" .sh)"
+  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "$kept.png" && echo "last screenshot kept in $kept.png" >&2
+  # The screen as the failure found it, which the last screenshot may not show.
+  [ -n "${DISPLAY:-}" ] && import -window root "$kept-now.png" 2>/dev/null && echo "the screen now in $kept-now.png" >&2
   exit 1
 }
 
