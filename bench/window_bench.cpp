@@ -172,14 +172,19 @@ void BM_WindowRedrawAll(benchmark::State& state) {
   });
 }
 
-void BM_WindowResizeStep(benchmark::State& state) {
-  if (!ScreenHolds(state)) return;
-  ShownOverlay shown(state.range(0), state.range(1));
+// Each step one pixel larger both ways, then one smaller.
+void ResizeSteps(benchmark::State& state, ShownOverlay& shown) {
   int step = -1;
   AgainstTheFloor(state, shown, [&] {
     shown.Overlay().ResizeGrid(step, step);
     step = -step;
   });
+}
+
+void BM_WindowResizeStep(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  ResizeSteps(state, shown);
 }
 
 // A dialog of the program's over the overlay's middle, which the overlay
@@ -206,11 +211,7 @@ void BM_WindowResizeStepUnderDialog(benchmark::State& state) {
   ShownOverlay shown(state.range(0), state.range(1));
   DialogOver dialog;
   shown.WaitShown();
-  int step = -1;
-  AgainstTheFloor(state, shown, [&] {
-    shown.Overlay().ResizeGrid(step, step);
-    step = -step;
-  });
+  ResizeSteps(state, shown);
 }
 
 // The dialog dragged across the overlay a pixel at a time: the overlay shows

@@ -25,11 +25,8 @@ namespace {
 xcb_connection_t* WatchConnection() {
   static xcb_connection_t* c = [] {
     xcb_connection_t* own = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(own)) {
-      xcb_disconnect(own);
-      return static_cast<xcb_connection_t*>(nullptr);
-    }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(own, &xcb_damage_id);
+    const xcb_query_extension_reply_t* damage =
+        xcb_connection_has_error(own) ? nullptr : xcb_get_extension_data(own, &xcb_damage_id);
     if (!damage || !damage->present) {
       xcb_disconnect(own);
       return static_cast<xcb_connection_t*>(nullptr);
