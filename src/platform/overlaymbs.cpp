@@ -158,8 +158,8 @@ bool OverlayMBS::IsOverlayWindow(const QWindow& window) {
 std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
   std::vector<QRect> hidden;
   const QRect overlay(place_, size_);
-  for (const QRect& frame : programwindows::ShownFrames(IsOverlayWindow)) {
-    const QRect over = frame & overlay;
+  for (const QRect& part : programwindows::ShownParts(IsOverlayWindow)) {
+    const QRect over = part & overlay;
     if (!over.isEmpty()) hidden.push_back(over.translated(-place_));
   }
   return hidden;
@@ -180,6 +180,9 @@ void OverlayMBS::ScheduleUpdate() {
 }
 
 void OverlayMBS::UpdateNow() {
+  // A menu whose command captures has closed by now: the picture shows the
+  // guides it covered.
+  programwindows::CatchUp();
   ShowUpdate();
   if (!widget_) return;
   // Qt paints what is due on this request, and sends it to the X server;

@@ -1,9 +1,13 @@
 #include "platform/programwindows.h"
 
+#include "platform/windowstack.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegion>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -60,22 +64,46 @@ class WindowWatch : public QObject {
 
 }  // namespace
 
-std::vector<QRect> ShownFrames(const Skip& skip) {
-  std::vector<QRect> frames;
+namespace {
+
+// The X server's own view, in the program's pixels.
+std::vector<QRect> ShownOnX(const Skip& skip) {
+  std::vector<WId> shown;
+  std::vector<WId> ignored;
+  // Only windows made on the screen: asking any other for its id would make it.
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->handle()) (skip(*window) ? ignored : shown).push_back(window->winId());
+  const QRegion device = windowstack::Showing(shown, ignored);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+  if (ratio == 1.0) return {device.begin(), device.end()};
+  QRegion scaled;
+  for (const QRect& r : device) scaled += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+  return {scaled.begin(), scaled.end()};
+}
+
+}  // namespace
+
+std::vector<QRect> ShownParts(const Skip& skip) {
+  if (windowstack::Available()) return ShownOnX(skip);
+  QRegion frames;
   for (const QWindow* window : QGuiApplication::topLevelWindows())
-    if (Shows(*window) && !skip(*window)) frames.push_back(window->frameGeometry());
-  // The same windows give the same list, whatever order Qt keeps them in.
-  std::sort(frames.begin(), frames.end(), [](const QRect& a, const QRect& b) {
-    return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
-           std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
-  });
-  return frames;
+    if (Shows(*window) && !skip(*window)) frames += window->frameGeometry();
+  return {frames.begin(), frames.end()};
 }
 
 void Watch(QObject* receiver, Skip skip, std::function<void()> changed) {
+  // The X server reports every change of every window, the program's and
+  // the window manager's moves of them included.
+  if (windowstack::Available()) {
+    windowstack::Watch(receiver, std::move(changed));
+    return;
+  }
   static QPointer<WindowWatch> watch;
   if (!watch) watch = new WindowWatch;
   watch->Add(receiver, std::move(skip), std::move(changed));
 }
+
+void CatchUp() { windowstack::CatchUp(); }
 
 }  // namespace programwindows

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own top-level windows as they stand on the screen: where
-// they are, and word whenever one shows, hides, moves or changes size.
+// The program's own top-level windows as they show on the screen: where,
+// and word whenever that may have changed.
 
 #include <QRect>
 #include <functional>
@@ -14,13 +14,20 @@ namespace programwindows {
 // Whether a window is left out (the overlays leave out their own).
 using Skip = std::function<bool(const QWindow&)>;
 
-// The frames of the program's top-level windows that show on the screen,
-// the window manager's decorations included, but for those skip names.
-std::vector<QRect> ShownFrames(const Skip& skip);
+// What shows on the screen of the program's top-level windows but for
+// those skip names: their frames (the window manager's decorations
+// included) less what other programs' windows cover, at this moment, also
+// while the window manager drags one. In the program's pixels, apart and
+// in bands. Without the X server's view (elsewhere than on X11), the frames
+// of those that are visible and exposed.
+std::vector<QRect> ShownParts(const Skip& skip);
 
-// Calls changed, for as long as receiver lives, once one of the program's
-// top-level windows that skip does not name may have shown, hidden, moved,
-// changed size or state, or been covered or uncovered by the window system.
+// Calls changed, for as long as receiver lives, once what ShownParts gives
+// may have changed.
 void Watch(QObject* receiver, Skip skip, std::function<void()> changed);
+
+// Takes in what the window system did for every request the program sent
+// before this call, so that ShownParts answers for the screen as it is now.
+void CatchUp();
 
 }  // namespace programwindows

@@ -1,0 +1,38 @@
+#pragma once
+// The screen's top-level windows as the X server stacks and shows them:
+// frames under a window manager, other programs' windows among them. Qt
+// knows only the program's own windows, and of those only what the window
+// manager tells them: openbox tells a window nothing while it drags its
+// frame, and nothing at all of the windows that come over it. The view is
+// kept from the server's reports on a connection of the program's own, so
+// reading it costs no round trip to the server.
+
+#include <QRegion>
+#include <QWindow>
+#include <functional>
+#include <vector>
+
+class QObject;
+
+namespace windowstack {
+
+// Whether the X server's view is followed: on X11.
+bool Available();
+
+// Calls changed, for as long as receiver lives, once a top-level window of
+// the screen may have been mapped or unmapped, moved, changed size or
+// changed place in the stacking order.
+void Watch(QObject* receiver, std::function<void()> changed);
+
+// Takes in what the X server did for every request the program sent before
+// this call.
+void CatchUp();
+
+// What shows on the screen of the windows `shown`, in device pixels: the
+// top-level window that holds each (its frame, the window manager's
+// decorations included), less what the top-level windows stacked above it
+// cover. The top-level windows of `shown` and of `ignored` cover nothing;
+// those of `ignored` show nothing either.
+QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
+
+}  // namespace windowstack
