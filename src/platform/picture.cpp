@@ -20,9 +20,13 @@ namespace {
 
 QRgb Opaque(Color c) { return 0xFF000000u | (c & 0xFFFFFFu); }
 
+// Aliased, as every line is: a text drawn again over itself changes no
+// pixel. Anti-aliased edges would blend with what the text was drawn over,
+// itself included, and grow more opaque at every drawing over the picture.
 QFont TextFont(double size) {
   QFont font = QGuiApplication::font();
   if (size > 0) font.setPixelSize(std::max(1, static_cast<int>(size)));
+  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 

@@ -186,6 +186,19 @@ overlay_shapes() {
   input=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^input/ {print $2, $3}')
 }
 
+# The overlay's rectangle on the screen: sets ox, oy, ow, oh. Its window's
+# origin is the overlay's; its bounding shape reaches the overlay's right
+# and bottom edges (the rectangle itself with a compositing manager, the
+# outline without, where the program's windows do not cut it away).
+overlay_rect() {
+  local id extents bw bh bx by
+  id=$(overlay_window) || fail "no overlay window"
+  window_place "$id"
+  extents=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $3}')
+  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"$extents")"
+  ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
+}
+
 # What the X server finds under the pointer: the top-level window (a
 # frame, under a window manager) that takes a click there.
 window_under_pointer() {

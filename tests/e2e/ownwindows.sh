@@ -7,19 +7,6 @@
 # manager or without one (bare).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# The overlay's rectangle on the screen: sets ox, oy, ow, oh. Its window's
-# origin is the overlay's; its bounding shape reaches the overlay's right
-# and bottom edges (the rectangle itself with a compositing manager, the
-# outline without, where the program's windows do not cut it away).
-overlay_rect() {
-  local id extents bw bh bx by
-  id=$(overlay_window) || fail "no overlay window"
-  window_place "$id"
-  extents=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $3}')
-  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"$extents")"
-  ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
-}
-
 # Every point of a grid of points across a window's area takes the
 # pointer to that window.
 expect_takes_pointer() {

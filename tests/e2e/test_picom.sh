@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Under picom with its sample configuration (shadows on), nothing is drawn
 # around the overlay: no shadow, and nothing of the transparent margin its
-# window has beyond the overlay, before and after a resize.
+# window has beyond the overlay, before and after a resize. Its dimension
+# labels, partly transparent, look the same however often the window is
+# drawn again, and a saved picture shows them as the screen does.
 source "$(dirname "$0")/lib.sh"
 
 start_x 1920x1080 bare
@@ -33,6 +35,48 @@ xdotool mousemove $((cx + 200)) "$strip"
 sleep 0.3
 xdotool key --window "$control" Right Right Right Down Down
 expect_nothing_around 327 202
+
+# Labels on, then a transparency step, which draws the grid over the
+# picture as it stands.
+xdotool mousemove $((cx + 27 * 8 + 14)) "$strip" click 1
+sleep 0.3
+xdotool mousemove $((cx + 27 * 5 + 14)) "$strip" click 4
+park_pointer() { xdotool mousemove 1900 1060; }
+park_pointer
+screenshot 0.8
+overlay_rect
+area="${ow}x$oh+$ox+$oy"
+convert "$WORK/shot.png" -crop "$area" +repage "$WORK/labels.png"
+line=$(pixel $((ox + 28)) $((oy + oh / 2)))
+[ "$line" != 808080 ] && [ "$line" != FF0000 ] || fail "the grid's left edge is $line, not partly transparent"
+
+# A dialog over the overlay, opened and closed, changes none of its pixels.
+xdotool mousemove $((cx + 81 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
+dialog=$(wait_window "Set Border Width in Pixels")
+xdotool windowmove --sync "$dialog" $((ox + 10)) $((oy + 10))
+sleep 0.5
+key_and_let_go "$dialog" Escape
+park_pointer
+screenshot 0.8
+convert "$WORK/shot.png" -crop "$area" +repage "$WORK/after-dialog.png"
+differ=$(compare -metric AE "$WORK/labels.png" "$WORK/after-dialog.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "$differ pixels of the overlay changed as a dialog opened and closed over it"
+
+# Saved, the picture is the screen.
+xdotool mousemove $((cx + 270 + 14)) "$strip" click 1
+dialog=$(wait_window "Save Image File")
+xdotool key --window "$dialog" ctrl+a
+xdotool type --window "$dialog" --delay 20 "$WORK/saved"
+key_and_let_go "$dialog" Return
+for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
+[ -s "$WORK/saved.png" ] || fail "no file saved"
+park_pointer
+screenshot 0.8
+convert "$WORK/shot.png" -crop "$area" +repage "$WORK/screen.png"
+differ=$(compare -metric AE "$WORK/labels.png" "$WORK/screen.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "$differ pixels of the overlay changed with the save"
+differ=$(compare -metric AE "$WORK/saved.png" "$WORK/screen.png" null: 2>&1 || true)
+[ "$differ" = 0 ] || fail "$differ pixels of the saved picture differ from the screen"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "picom: ok"
