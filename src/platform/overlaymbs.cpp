@@ -3,6 +3,7 @@
 #include "platform/compositedscreen.h"
 #include "platform/largestside.h"
 #include "platform/programwindows.h"
+#include "platform/screen.h"
 #include "platform/windowshape.h"
 
 #include <QApplication>
@@ -36,8 +37,14 @@ int Coordinate(std::int64_t v) {
 // or takes less than half of it. Nothing shows past the desktop's right or
 // bottom edge (room, from the window's left or top edge): the window never
 // reaches beyond it, even where the overlay does.
+//
+// A Wayland compositor gets no margin: it shows an X window's whole buffer
+// whatever its shape says, so what the margin last showed would stay on the
+// screen (the X server paints no pixel outside the shape), and it takes
+// every click over the window's whole rectangle for the X server's windows.
 int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
   const int shown = std::clamp(overlay, 1, std::max(room, 1));
+  if (screen::WaylandSession()) return shown;
   if (shown <= window && window <= 2 * shown + 64) return window;
   // X addresses no more than 32767 pixels.
   const int most = static_cast<int>(32767 / std::ceil(pixelRatio));

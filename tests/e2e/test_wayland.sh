@@ -114,7 +114,7 @@ trap wayland_cleanup EXIT
 
 # The program and its pictures where the session's user can read them.
 mkdir "$WORK/app"
-cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$WORK/app/"
+cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$BUILD_DIR/e2e_waylandpointer" "$WORK/app/"
 chmod -R a+rX "$WORK/app"
 
 session_env=(HOME="$RUN" PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="$RUN" XDG_CURRENT_DESKTOP=sway
@@ -291,6 +291,54 @@ done
 expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the control window"
 [ "$(red_in "$WORK/copied.png" "325x$((ch - 20))+$((cx - ox))+$((cy + 20 - oy))")" = 0 ] ||
   fail "the copied picture shows guides over the control window"
+
+# Smaller, the overlay leaves nothing of itself outside: wlroots shows an X
+# window's whole buffer, whatever its shape says. Around the overlay lies
+# the blue window alone, after the Orientation button and after a drag of
+# its corner outward and back in past where it began.
+in_session swaymsg "[id=$control] move position 100 100" >/dev/null
+sleep 0.5
+find_control_window
+save_button=$((cx + 270 + 14))
+# Pixels of WxH+X+Y of the screen that are not the blue window.
+not_blue_in() {
+  in_session grim "$RUN/screen.png"
+  convert "$RUN/screen.png" -crop "$1" +repage txt:- | tail -n +2 | grep -vc '#0000FF' || true
+}
+# expect_blue_around W H OUTER_W OUTER_H WHY: the overlay is W x H, and of
+# the OUTER_W x OUTER_H from its corner only it is not the blue window.
+expect_blue_around() {
+  local area got
+  for area in "$(($3 - $1))x$4+$((ox + $1))+$oy" "$3x$(($4 - $2))+$ox+$((oy + $2))"; do
+    [[ "$area" != 0x* && "$area" != *x0+* ]] || continue
+    got=$(not_blue_in "$area")
+    [ "$got" = 0 ] || fail "$got pixels of $area, outside the $1x$2 overlay, are not the blue window below ($5)"
+  done
+}
+xdotool mousemove $((cx + 27 * 6 + 14)) "$strip" click 1
+sleep 1
+expect_blue_around 200 324 324 324 "turned to portrait"
+xdotool mousemove $((cx + 27 * 6 + 14)) "$strip" click 1
+sleep 1
+expect_blue_around 324 200 324 324 "turned back"
+drag $((ox + 323)) $((oy + 199)) 300 250
+sleep 1
+drag $((ox + 623)) $((oy + 449)) -450 -350
+sleep 1
+expect_blue_around 174 100 624 450 "dragged larger and back in"
+
+# Locked, the overlay's window takes no click beside the overlay: a click
+# of the compositor's own pointer there reaches the Wayland window below.
+xdotool mousemove $((cx + 243 + 14)) "$strip" click 1
+sleep 0.5
+blue_clicks() { grep -c '^click' "$WORK/target.log" || true; }
+pointer_click() { in_session "$WORK/app/e2e_waylandpointer" "$1" "$2" 1920 1080 || fail "no pointer of the compositor's"; }
+before=$(blue_clicks)
+pointer_click 500 700
+[ "$(blue_clicks)" -gt "$before" ] || fail "a click of the compositor's pointer did not reach the blue window"
+before=$(blue_clicks)
+pointer_click $((ox + 174 + 20)) $((oy + 50))
+[ "$(blue_clicks)" -gt "$before" ] || fail "a click beside the locked overlay did not reach the Wayland window below"
 
 # Without the portal: a message, no save dialog, no file.
 kill "$PORTAL_PID"
