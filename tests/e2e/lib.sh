@@ -97,6 +97,21 @@ key_and_let_go() {
   xdotool keyup "$2"
 }
 
+# Saves through the save button at (x, y) and its dialog, the name typed as
+# a user types it: returns once PATH.png is written and the dialog gone.
+save_through_button() {
+  local dialog
+  xdotool mousemove "$1" "$2" click 1
+  dialog=$(wait_window "Save Image File")
+  xdotool key --window "$dialog" ctrl+a
+  xdotool type --window "$dialog" --delay 20 "$3"
+  key_and_let_go "$dialog" Return
+  for _ in $(seq 50); do [ -s "$3.png" ] && break; sleep 0.1; done
+  [ -s "$3.png" ] || fail "no file saved as $3.png"
+  # Gone before the next save looks for its dialog.
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "Save Image File" >/dev/null 2>&1 || break; sleep 0.1; done
+}
+
 # Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
 drag() {
   local x=$1 y=$2 dx=$3 dy=$4 i

@@ -63,13 +63,7 @@ differ=$(compare -metric AE "$WORK/labels.png" "$WORK/after-dialog.png" null: 2>
 [ "$differ" = 0 ] || fail "$differ pixels of the overlay changed as a dialog opened and closed over it"
 
 # Saved, the picture is the screen.
-xdotool mousemove $((cx + 270 + 14)) "$strip" click 1
-dialog=$(wait_window "Save Image File")
-xdotool key --window "$dialog" ctrl+a
-xdotool type --window "$dialog" --delay 20 "$WORK/saved"
-key_and_let_go "$dialog" Return
-for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
-[ -s "$WORK/saved.png" ] || fail "no file saved"
+save_through_button $((cx + 270 + 14)) "$strip" "$WORK/saved"
 park_pointer
 screenshot 0.8
 convert "$WORK/shot.png" -crop "$area" +repage "$WORK/screen.png"

@@ -18,16 +18,7 @@ save_button=$((cx + 2 * (270 + 14)))
 
 # Saves through the save button into $WORK/$1.png; prints the picture's size.
 save_as() {
-  local dialog
-  xdotool mousemove "$save_button" "$strip" click 1
-  dialog=$(wait_window "Save Image File")
-  xdotool key --window "$dialog" ctrl+a
-  xdotool type --window "$dialog" --delay 20 "$WORK/$1"
-  key_and_let_go "$dialog" Return
-  for _ in $(seq 50); do [ -s "$WORK/$1.png" ] && break; sleep 0.1; done
-  [ -s "$WORK/$1.png" ] || fail "no file saved as $1"
-  # Gone before the next save looks for its dialog.
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "Save Image File" >/dev/null 2>&1 || break; sleep 0.1; done
+  save_through_button "$save_button" "$strip" "$WORK/$1"
   identify -format '%wx%h' "$WORK/$1.png"
 }
 

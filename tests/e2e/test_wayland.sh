@@ -246,13 +246,7 @@ expect_screen_under_overlay() {
 }
 
 # Save through the save button and its dialog.
-xdotool mousemove "$save_button" "$strip" click 1
-dialog=$(wait_window "Save Image File")
-xdotool key --window "$dialog" ctrl+a
-xdotool type --window "$dialog" --delay 20 "$RUN/saved"
-key_and_let_go "$dialog" Return
-for _ in $(seq 50); do [ -s "$RUN/saved.png" ] && break; sleep 0.1; done
-[ -s "$RUN/saved.png" ] || fail "no file saved"
+save_through_button "$save_button" "$strip" "$RUN/saved"
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
 sleep 0.5
 expect_screen_under_overlay "$RUN/saved.png" "the saved picture"
