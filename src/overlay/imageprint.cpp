@@ -56,6 +56,8 @@ QByteArray PdfOfPicture(const QPrinter& printer, const QImage& picture) {
   return pdf.data();
 }
 
+const QString kPrintFailed = QStringLiteral("The image could not be printed to");
+
 // Prints the picture as the dialogs set the printer up, or says why not. A
 // print to a file is written as a save is, whole or not at all, and nothing
 // but a file or a new one is opened.
@@ -67,7 +69,7 @@ void PrintOrSayWhy(QPrinter& printer, const QImage& picture) {
                                       "and try again.")
                            .arg(printer.printerName()));
   } else if (const QString error = atomicfile::Write(file, PdfOfPicture(printer, picture)); !error.isEmpty()) {
-    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be printed to"), file, error));
+    dialogs::Message(atomicfile::FailureMessage(kPrintFailed, file, error));
   }
 }
 
@@ -80,7 +82,7 @@ void MyOverlay::ImagePrint() {
   const QImage picture = ImageCapture(QStringLiteral("Nothing was printed."));
   if (!picture.isNull()) {
     printer.setResolution(PrintResolution(picture.width()));
-    if (dialogs::PageSetup(printer) && dialogs::Print(printer)) PrintOrSayWhy(printer, picture);
+    if (dialogs::PageSetup(printer) && dialogs::Print(printer, kPrintFailed)) PrintOrSayWhy(printer, picture);
   }
   RedrawGrid();
 }
