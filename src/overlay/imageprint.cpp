@@ -52,6 +52,7 @@ QByteArray PdfOfPicture(const QPrinter& printer, const QImage& picture) {
   QPdfWriter writer(&pdf);
   writer.setPageLayout(printer.pageLayout());
   writer.setResolution(printer.resolution());
+  // A writer into memory always takes its page.
   DrawPicture(writer, printer.colorMode() == QPrinter::GrayScale ? InGrey(picture) : picture);
   return pdf.data();
 }
