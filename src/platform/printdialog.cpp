@@ -27,8 +27,9 @@ PrintDialog::PrintDialog(QPrinter& printer, QString failed)
 }
 
 void PrintDialog::PrintPressed() {
-  // Qt's own check looks at the file only while its field is enabled, that
-  // is while "Print to File" is chosen.
+  // A printer: Qt's own check of its options, the private slot the button
+  // ran, which looks at the file only while its field is enabled, that is
+  // while "Print to File" is chosen. A Qt without it has none to run.
   if (!file_->isEnabled()) {
     if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
     return;
