@@ -32,10 +32,14 @@ Store& TheStore() {
   return store;
 }
 
+// The program's pictures are icons and a banner of a few kilobytes each: a
+// file far larger is not one of them.
+constexpr regularfile::Limit kLargestPicture{1 << 20, "a picture of the program's own"};
+
 PicturePtr Cached(PictureId id) {
   PicturePtr& slot = TheStore().cache[id];
   if (!slot) {
-    slot = Picture::Load(PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]));
+    slot = Picture::Load(PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]), kLargestPicture);
   }
   return slot;
 }

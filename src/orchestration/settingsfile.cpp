@@ -197,9 +197,8 @@ bool ControlModule::SaveSubSharedCode() {
 }
 
 void ControlModule::OpenSubSharedCode() {
-  // One byte more than the longest file tells a file that is too long,
-  // without reading all of a big one.
-  const regularfile::Contents file = regularfile::Read(FileActive, static_cast<qint64>(kLongestSettingsFile) + 1);
+  const regularfile::Contents file =
+      regularfile::Read(FileActive, {static_cast<qint64>(kLongestSettingsFile), "a settings file"});
   if (!file.failure.isEmpty()) return ReportUnread(file.failure);
   const SettingsFileReading reading = ReadSettingsFile(std::span(
       reinterpret_cast<const std::uint8_t*>(file.bytes.constData()), static_cast<std::size_t>(file.bytes.size())));

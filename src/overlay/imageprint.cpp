@@ -5,7 +5,9 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 
@@ -17,28 +19,58 @@ int PrintResolution(int pictureWidth) {
   return static_cast<int>(numbers::Trunc(std::max(std::min(pictureWidth / 6.5, 300.0), 100.0)));
 }
 
-// One picture pixel per printer unit at the page's origin, never fitted to the
-// page. Returns whether the job went out.
-bool PrintPicture(QPrinter& printer, const QImage& picture) {
+// One picture pixel per unit of the device at its page's origin, never
+// fitted to the page. Returns whether the page was drawn.
+bool DrawPicture(QPagedPaintDevice& device, const QImage& picture) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
+  if (!painter.begin(&device)) return false;
   painter.drawImage(QRect(0, 0, picture.width(), picture.height()), picture, picture.rect());
-  return painter.end() && printer.printerState() != QPrinter::Error;
+  return painter.end();
 }
 
-// Prints the picture as the dialogs set the printer up, or says why not.
+// The grey the printer's own PDF engine gives each pixel of a grayscale
+// print; the PDF writer has no grayscale mode and is given the greys.
+QImage InGrey(const QImage& picture) {
+  QImage grey = picture.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < grey.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      const int level = qGray(line[x]);
+      line[x] = qRgb(level, level, level);
+    }
+  }
+  return grey;
+}
+
+// The PDF the printer would write to its output file, made whole in memory
+// on the printer's page and at its resolution: the printer writes the file
+// itself, in place, so a failure part-way would leave a cut PDF where the
+// user's file stood.
+QByteArray PdfOfPicture(const QPrinter& printer, const QImage& picture) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
+  writer.setPageLayout(printer.pageLayout());
+  writer.setResolution(printer.resolution());
+  // A writer into memory always takes its page.
+  DrawPicture(writer, printer.colorMode() == QPrinter::GrayScale ? InGrey(picture) : picture);
+  return pdf.data();
+}
+
+const QString kPrintFailed = QStringLiteral("The image could not be printed to");
+
+// Prints the picture as the dialogs set the printer up, or says why not. A
+// print to a file is written as a save is, whole or not at all, and nothing
+// but a file or a new one is opened.
 void PrintOrSayWhy(QPrinter& printer, const QImage& picture) {
   const QString file = printer.outputFileName();
-  // Looked at before the printer opens it, as a save does: opening a named
-  // pipe nobody reads would hold the program, and a device would take the
-  // pages and report them printed.
-  const QString refusal = file.isEmpty() ? QString() : atomicfile::WriteRefusal(file);
-  if (!refusal.isEmpty()) {
-    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be printed to"), file, refusal));
-  } else if (!PrintPicture(printer, picture)) {
-    dialogs::Message(QStringLiteral("The image could not be printed on \"%1\". Check that the printer is ready and "
-                                    "try again.")
-                         .arg(file.isEmpty() ? printer.printerName() : file));
+  if (file.isEmpty()) {
+    if (!DrawPicture(printer, picture) || printer.printerState() == QPrinter::Error)
+      dialogs::Message(QStringLiteral("The image could not be printed on \"%1\". Check that the printer is ready "
+                                      "and try again.")
+                           .arg(printer.printerName()));
+  } else if (const QString error = atomicfile::Write(file, PdfOfPicture(printer, picture)); !error.isEmpty()) {
+    dialogs::Message(atomicfile::FailureMessage(kPrintFailed, file, error));
   }
 }
 
@@ -51,7 +83,7 @@ void MyOverlay::ImagePrint() {
   const QImage picture = ImageCapture(QStringLiteral("Nothing was printed."));
   if (!picture.isNull()) {
     printer.setResolution(PrintResolution(picture.width()));
-    if (dialogs::PageSetup(printer) && dialogs::Print(printer)) PrintOrSayWhy(printer, picture);
+    if (dialogs::PageSetup(printer) && dialogs::Print(printer, kPrintFailed)) PrintOrSayWhy(printer, picture);
   }
   RedrawGrid();
 }

@@ -1,11 +1,11 @@
 #include "platform/dialogs.h"
 
 #include "platform/modaldialog.h"
+#include "platform/printdialog.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <deque>
 #include <optional>
@@ -64,8 +64,7 @@ void ShowMessage(QMessageBox::Icon icon, const QString& text) {
     script->messages << text;
     return;
   }
-  QMessageBox box(icon, QStringLiteral("Quorvande Devuva Varid"), text, QMessageBox::Ok);
-  RunModal(box);
+  RunMessageBox(icon, text);
 }
 
 }  // namespace
@@ -122,9 +121,9 @@ bool PageSetup(QPrinter& printer) {
   return RunModal(dialog);
 }
 
-bool Print(QPrinter& printer) {
+bool Print(QPrinter& printer, const QString& failed) {
   if (script) return Answer(script->prints, printer);
-  QPrintDialog dialog(&printer);
+  PrintDialog dialog(printer, failed);
   return RunModal(dialog);
 }
 

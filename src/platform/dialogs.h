@@ -28,8 +28,13 @@ QString SaveFile(const QString& title, const QList<FileType>& types, const QStri
 QString OpenFile(const QString& title, const QList<FileType>& types);
 // The page setup of this printer; false when the user cancels.
 bool PageSetup(QPrinter& printer);
-// The print dialog of this printer; false when the user cancels.
-bool Print(QPrinter& printer);
+// The print dialog of this printer; false when the user cancels. A print to
+// a file is checked before the dialog closes, without opening the file: what
+// is not a file, or a file the user may not write, is refused at once with
+// the message of a failed write that begins with `failed` ("The image could
+// not be printed to"), and the dialog stays for another name; a file already
+// there is replaced only when the user confirms it.
+bool Print(QPrinter& printer, const QString& failed);
 // A warning with an OK button: something failed.
 void Message(const QString& text);
 // Information with an OK button: help the user asked for.

@@ -163,11 +163,11 @@ Picture::Picture(std::int64_t w, std::int64_t h, QImage::Format format, Start st
 Picture::Picture(QImage image)
     : image_(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32)) {}
 
-PicturePtr Picture::Load(const QString& path) {
+PicturePtr Picture::Load(const QString& path, const regularfile::Limit& limit) {
   // The bytes of this very file, if it is one: Qt's image reader would try
   // the name with an image suffix added when the file is missing, and would
   // wait on a named pipe of that name.
-  QImage image = QImage::fromData(regularfile::Read(path).bytes);
+  QImage image = QImage::fromData(regularfile::Read(path, limit).bytes);
   if (image.isNull()) return nullptr;
   return std::make_shared<Picture>(std::move(image));
 }

@@ -2,6 +2,8 @@
 // A 32-bit picture with a drawing surface: the overlay draws its guides into
 // two of these (picture and mask), the resource pictures are loaded into them.
 
+#include "platform/regularfile.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -91,8 +93,9 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // None when the file is missing, unreadable or not a file at all.
-  static PicturePtr Load(const QString& path);
+  // None when the file is missing, unreadable, not a file at all or larger
+  // than the limit.
+  static PicturePtr Load(const QString& path, const regularfile::Limit& limit);
   // None when a surface of that size cannot be allocated.
   static PicturePtr Make(std::int64_t w, std::int64_t h, Start start = Start::White);
   // A mask: greys only, white where the window is invisible.

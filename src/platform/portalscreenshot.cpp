@@ -26,6 +26,10 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kDesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kNotAllowed = QStringLiteral("the desktop did not allow a screenshot");
+// Qt's image reader decodes no picture of more than 256 MB of pixels (its
+// allocation limit), and a screenshot's file holds those pixels compressed:
+// a larger file gives no picture, and the portal's answer may name any file.
+constexpr regularfile::Limit kLargestScreenshot{256 << 20, "a screenshot of the desktop"};
 
 // A token that no other request of this connection has used.
 QString NewToken() {
@@ -55,7 +59,7 @@ PortalScreenshot ScreenshotIn(const QString& path) {
   const auto unread = [&path](const QString& why) {
     return PortalScreenshot{{}, QStringLiteral("the desktop's screenshot \"%1\" could not be read: %2").arg(path, why)};
   };
-  const regularfile::Contents file = regularfile::Read(path);
+  const regularfile::Contents file = regularfile::Read(path, kLargestScreenshot);
   if (!file.failure.isEmpty()) return unread(file.failure);
   QBuffer buffer;
   buffer.setData(file.bytes);

@@ -14,7 +14,8 @@ namespace regularfile {
 
 namespace {
 
-// Read at a time, so that a limit far beyond the file costs no memory.
+// Read at a time, so that a file whose size says less than it holds (as in
+// /proc) takes memory only as its bytes come.
 constexpr qint64 kChunk = 64 * 1024;
 
 class Descriptor {
@@ -31,6 +32,20 @@ class Descriptor {
   int fd_;
 };
 
+// "1 MB", "64 KB", "5850 bytes": a limit as it is set.
+QString SizeInWords(qint64 bytes) {
+  constexpr qint64 kKB = 1024;
+  constexpr qint64 kMB = kKB * kKB;
+  if (bytes > 0 && bytes % kMB == 0) return QStringLiteral("%1 MB").arg(bytes / kMB);
+  if (bytes > 0 && bytes % kKB == 0) return QStringLiteral("%1 KB").arg(bytes / kKB);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString TooLarge(const Limit& limit) {
+  return QStringLiteral("it is larger than %1, the most %2 can be")
+      .arg(SizeInWords(limit.bytes), QString::fromUtf8(limit.what));
+}
+
 }  // namespace
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -44,7 +59,7 @@ QString NotAFile(mode_t mode) {
   return QStringLiteral("it is not a file");
 }
 
-Contents Read(const QString& path, qint64 limit) {
+Contents Read(const QString& path, const Limit& limit) {
   const QByteArray name = QFile::encodeName(path);
   struct stat status {};
   if (::stat(name.constData(), &status) != 0) return {{}, SystemReason(errno)};
@@ -55,20 +70,29 @@ Contents Read(const QString& path, qint64 limit) {
   if (file.Get() < 0) return {{}, SystemReason(errno)};
   if (::fstat(file.Get(), &status) != 0) return {{}, SystemReason(errno)};
   if (QString refusal = NotAFile(status.st_mode); !refusal.isEmpty()) return {{}, refusal};
+  // A file now: its reads may wait as any file's do. A file system that
+  // honours the flag (a network or a user-space one) would fail a read that
+  // is merely slow.
+  const int flags = ::fcntl(file.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {{}, SystemReason(errno)};
+  if (status.st_size > limit.bytes) return {{}, TooLarge(limit)};
 
+  // Up to one byte past the limit, which tells a file that grew since, or
+  // whose size says nothing of what it holds (as in /proc).
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(std::min<qint64>(limit, status.st_size + 1)));
-  while (bytes.size() < limit) {
+  bytes.reserve(static_cast<qsizetype>(status.st_size) + 1);
+  while (bytes.size() <= limit.bytes) {
     const qsizetype had = bytes.size();
-    const qint64 wanted = std::min(limit - had, kChunk);
+    const qint64 left = limit.bytes - had;
+    const qint64 wanted = left < kChunk ? left + 1 : kChunk;
     bytes.resize(had + static_cast<qsizetype>(wanted));
     const ssize_t got = ::read(file.Get(), bytes.data() + had, static_cast<size_t>(wanted));
     const int error = errno;
     bytes.resize(had + std::max<qsizetype>(got, 0));
-    if (got == 0) break;
+    if (got == 0) return {bytes, {}};
     if (got < 0 && error != EINTR) return {{}, SystemReason(error)};
   }
-  return {bytes, {}};
+  return {{}, TooLarge(limit)};
 }
 
 }  // namespace regularfile

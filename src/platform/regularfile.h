@@ -10,8 +10,6 @@
 
 #include <sys/types.h>
 
-#include <limits>
-
 namespace regularfile {
 
 // The system's words for an error number ("Permission denied").
@@ -21,15 +19,24 @@ QString SystemReason(int error);
 // clause for a message ("it is a named pipe, not a file"); empty for a file.
 QString NotAFile(mode_t mode);
 
+// The most a reader takes, and what it reads, for the refusal of a larger
+// file: {1 << 20, "a picture of the program's own"}.
+struct Limit {
+  qint64 bytes;
+  const char* what;
+};
+
 struct Contents {
   QByteArray bytes;
   QString failure;  // why nothing was read, a clause for a message; empty when read
 };
 
-// The first `limit` bytes of the file at path, all of a shorter one.
-// Anything at path that is not a file is refused without being opened, and
-// so is one that takes the file's place while it is opened. The failure is
-// NotAFile's reason or the system's ("No such file or directory").
-Contents Read(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
+// All of the file at path. Anything at path that is not a file is refused
+// without being opened, and so is one that takes the file's place while it
+// is opened, and a file larger than the limit ("it is larger than 1 MB, the
+// most a picture of the program's own can be"), whatever its size says, so
+// that no file takes more memory than its reader allows. The failure is one
+// of those reasons or the system's ("No such file or directory").
+Contents Read(const QString& path, const Limit& limit);
 
 }  // namespace regularfile

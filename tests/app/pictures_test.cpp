@@ -114,6 +114,14 @@ TEST_F(PicturesTest, WhatIsNotAFileInAPicturesPlaceGivesNoneAtOnce) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+TEST_F(PicturesTest, AHugeFileInAPicturesPlaceGivesNone) {
+  const QString folder = CopyOfPictures();
+  PutHugeFile(folder + QStringLiteral("/QVBanner.gif"));
+  SetPictureFolder(folder);
+  EXPECT_FALSE(QVBanner());
+  EXPECT_TRUE(QVBannerMask());
+}
+
 TEST_F(PicturesTest, TheThreeByTwoIconIsReadOnlyFromItsNameWithoutExtension) {
   const QString folder = CopyOfPictures();
   const QString bare = folder + QStringLiteral("/qvicon22aspect3x2");

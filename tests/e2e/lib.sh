@@ -112,6 +112,16 @@ save_through_button() {
   for _ in $(seq 50); do xdotool search --onlyvisible --name "Save Image File" >/dev/null 2>&1 || break; sleep 0.1; done
 }
 
+# Fails unless the program ends within 5 seconds, with exit code 0, after
+# what the argument tells ("its window closed").
+expect_program_ends() {
+  local status
+  for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after $1"
+  wait "$PROGRAM_PID" && status=0 || status=$?
+  [ "$status" = 0 ] || fail "exit code $status"
+}
+
 # Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
 drag() {
   local x=$1 y=$2 dx=$3 dy=$4 i

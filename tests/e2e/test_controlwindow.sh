@@ -31,8 +31,5 @@ expect_pixel $((L + 327)) $((T + 100)) 808080 "nothing beyond the new edge"
 
 # Closing the control window ends the program with exit code 0.
 "$BUILD_DIR/e2e_closewindow" "$control"
-for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after its window closed"
-wait "$PROGRAM_PID" && status=0 || status=$?
-[ "$status" = 0 ] || fail "exit code $status"
+expect_program_ends "its window closed"
 echo "control window: ok"

@@ -41,8 +41,5 @@ screenshot 0.8
 type_into_control ctrl+g
 wait_window "Select Grid Lines" >/dev/null
 type_into_control ctrl+q
-for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after Ctrl+Q"
-wait "$PROGRAM_PID" && status=0 || status=$?
-[ "$status" = 0 ] || fail "exit code $status"
+expect_program_ends "Ctrl+Q"
 echo "menus: ok"

@@ -272,6 +272,16 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
   std::signal(SIGXFSZ, leftByStartUp);
 }
 
+// Prints to the path, as the print dialog's "Print to File" does.
+void PrintToFile(MyOverlay& overlay, const QString& path) {
+  dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
+  dialogs::AnswerNextPrintWith([path](QPrinter& p) {
+    p.setOutputFileName(path);
+    return true;
+  });
+  overlay.ImagePrint();
+}
+
 // Each failure says why in the system's words, and what it left: the file
 // already there, no file, or something that is not a file untouched. Written
 // as an ordinary user, to whom the test's folder is open (root gives up its
@@ -295,15 +305,6 @@ class FailedWriteTest : public ImageOutputTest {
   static void Save(MyOverlay& overlay, const QString& path) {
     dialogs::AnswerNextSaveWith(path);
     overlay.ImageSave();
-  }
-  // Prints to the path, as the print dialog's "Print to File" does.
-  static void PrintTo(MyOverlay& overlay, const QString& path) {
-    dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
-    dialogs::AnswerNextPrintWith([path](QPrinter& p) {
-      p.setOutputFileName(path);
-      return true;
-    });
-    overlay.ImagePrint();
   }
   // Each write ends at once with its message (`failed` and the path, then
   // the case's words): none waits for a reader.
@@ -362,7 +363,7 @@ TEST_F(FailedWriteTest, PrintingToWhatIsNotAWritableFileWritesNothingAndSaysWhy)
   std::vector<Case> cases = {{Path("read-only.pdf"), "Permission denied. The file already there is unchanged."}};
   for (const NotFiles::Entry& entry : notFiles.Entries())
     cases.push_back({entry.path, entry.reason + ". Nothing was written to it."});
-  ExpectMessages(cases, PrintTo, "The image could not be printed to");
+  ExpectMessages(cases, PrintToFile, "The image could not be printed to");
   EXPECT_EQ(Contents(Path("read-only.pdf")).toStdString(), "kept");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
             5);
@@ -554,25 +555,75 @@ QString Output(const QString& program, const QStringList& arguments) {
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// Each pixel's grey, as a grayscale print shows it.
+QImage Greys(const QImage& picture) {
+  QImage grey = picture.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) {
+      const int level = qGray(grey.pixel(x, y));
+      grey.setPixel(x, y, qRgb(level, level, level));
+    }
+  return grey;
+}
+
+// The PDF is one page as the dialogs set it up (landscape for a wide
+// overlay), with the capture on it at its own size: one pixel per printer
+// unit from the page's printable corner, in colour or in greys.
 TEST_F(ImageOutputTest, PrintingToAPdfGivesOnePageWithThePictureAtItsOwnSize) {
-  const QString pdf = Path("print.pdf");
-  dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
-  dialogs::AnswerNextPrintWith([&](QPrinter& p) {
-    p.setOutputFileName(pdf);
-    return true;
-  });
-  overlay->ImagePrint();
-  EXPECT_EQ(dialogs::Messages(), QStringList());
-  EXPECT_TRUE(Output("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
-  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
-  const QStringList lines = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join('\n'));
-  const QStringList image = lines[2].split(' ', Qt::SkipEmptyParts);
-  ASSERT_GE(image.size(), 14);
-  EXPECT_EQ(image[3], "324");
-  EXPECT_EQ(image[4], "200");
-  EXPECT_EQ(image[12], "100");  // 324 pixels over 3.24 inches: not fitted to the page
-  EXPECT_EQ(image[13], "100");
+  for (const bool grey : {false, true}) {
+    SCOPED_TRACE(grey ? "grayscale" : "colour");
+    const QString pdf = Path(grey ? "grey.pdf" : "colour.pdf");
+    QPageLayout layout;
+    dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
+    dialogs::AnswerNextPrintWith([&](QPrinter& p) {
+      p.setOutputFileName(pdf);
+      if (grey) p.setColorMode(QPrinter::GrayScale);
+      layout = p.pageLayout();
+      return true;
+    });
+    overlay->ImagePrint();
+    EXPECT_EQ(dialogs::Messages(), QStringList());
+    const QString info = Output("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+842 x 595 pts"))) << qPrintable(info);
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    const QStringList lines = Output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << qPrintable(lines.join('\n'));
+    const QStringList image = lines[2].split(' ', Qt::SkipEmptyParts);
+    ASSERT_GE(image.size(), 14);
+    EXPECT_EQ(image[3], "324");
+    EXPECT_EQ(image[4], "200");
+    EXPECT_EQ(image[12], "100");  // 324 pixels over 3.24 inches: not fitted to the page
+    EXPECT_EQ(image[13], "100");
+    // The page as it prints at the picture's resolution.
+    Output("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, Path("page")});
+    const QImage page(Path("page.png"));
+    const QPoint corner = layout.paintRectPixels(100).topLeft();
+    EXPECT_LT(MeanDifference(page.copy(QRect(corner, QSize(324, 200))), grey ? Greys(Expected()) : Expected()), 3.0);
+    EXPECT_EQ(page.pixel(corner - QPoint(1, 1)), qRgb(255, 255, 255));
+  }
+}
+
+// As on a disk with room for the old file but not for the new one.
+TEST_F(ImageOutputTest, APrintToAFileThatFailsPartWayLeavesTheOldFileAsItWasAndSaysWhy) {
+  PrintToFile(*overlay, Path("whole.pdf"));
+  const qint64 size = QFileInfo(Path("whole.pdf")).size();
+  ASSERT_GT(size, 2);
+  ASSERT_TRUE(QFile::remove(Path("whole.pdf")));
+  const QByteArray old(6000, 'o');
+  const QString path = Path("keep.pdf");
+  PutFile(path, old);
+  {
+    const FileSizeLimit limit(rlim_t(size / 2));
+    PrintToFile(*overlay, path);
+  }
+  EXPECT_EQ(Contents(path), old);
+  EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
+            QStringLiteral("The image could not be printed to \"%1\": File too large. The file already there is "
+                           "unchanged.")
+                .arg(path)
+                .toStdString());
+  EXPECT_EQ(Files(), QStringList(QStringLiteral("keep.pdf")));  // nothing half-written beside it
 }
 
 TEST_F(ImageOutputTest, APrinterThatFailsGivesAMessage) {

@@ -223,6 +223,23 @@ TEST_F(PortalCaptureTest, APictureThatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
   }
 }
 
+// An answer may name a file larger than any screenshot, which would take
+// more memory to read than there is.
+TEST_F(PortalCaptureTest, AFileLargerThanAnyScreenshotIsRefusedAndLeftAsItIs) {
+  QTemporaryDir folder;
+  const QString huge = folder.filePath(QStringLiteral("huge.png"));
+  PutHugeFile(huge);
+  portal.AnswerWithFile(huge);
+  const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
+  EXPECT_TRUE(shot.picture.isNull());
+  EXPECT_EQ(shot.failure.toStdString(),
+            QStringLiteral("the desktop's screenshot \"%1\" could not be read: it is larger than 256 MB, the most a "
+                           "screenshot of the desktop can be")
+                .arg(huge)
+                .toStdString());
+  EXPECT_TRUE(QFileInfo::exists(huge));
+}
+
 // A picture file is removed only when the portal wrote it for this program:
 // the portal's own answer, to the request awaited, naming a picture written
 // since the request was made.

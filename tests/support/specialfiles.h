@@ -1,8 +1,8 @@
 #pragma once
 // What a user may name to the program that is not a file: a named pipe, a
-// socket, a device, a folder. And the other end of a named pipe, opened only
-// after a while, so that an open or a read that waits for it fails a test
-// instead of hanging it.
+// socket, a device, a folder; and a file larger than any the program reads.
+// And the other end of a named pipe, opened only after a while, so that an
+// open or a read that waits for it fails a test instead of hanging it.
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +72,15 @@ class NotFiles {
   int socket_ = -1;
   std::vector<Entry> entries_;
 };
+
+// A file of 200 GB at path, in place of what was there, that takes no room on
+// the disk (it is sparse): a reader that took its size for what it can hold
+// would ask for more memory than there is.
+inline void PutHugeFile(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(file.resize(qint64{200} << 30));
+}
 
 // The other end of a named pipe, opened on a thread of its own only after a
 // while, unless it goes first.
