@@ -5,8 +5,16 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+#include <string>
+
 // None when the program does not run on X11.
 inline xcb_connection_t* XConnection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
 }
+
+// The display and screen that connection went to, as a display name
+// (":1", ":1.0"): another connection to the same ones takes it. Empty when the
+// program does not run on X11, or its Qt opened the display without Xlib,
+// which alone keeps the name.
+std::string XDisplayNameOfProgram();

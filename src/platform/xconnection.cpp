@@ -1,0 +1,15 @@
+#include "platform/xconnection.h"
+
+#ifdef QDV_XCB_SHAPE
+// After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
+#include <X11/Xlib.h>
+
+// Qt opens the display through Xlib, which keeps its name with the screen
+// in it: the name given on the command line (-display), else $DISPLAY at the
+// program's start, whatever $DISPLAY says now.
+std::string XDisplayNameOfProgram() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 ? x11->display() : nullptr;
+  return display ? std::string(DisplayString(display)) : std::string();
+}
+#endif
