@@ -41,12 +41,11 @@ fi
 # The first process of a process namespace takes only the signals it has a
 # handler for.
 trap 'exit 1' TERM INT
-failure_folder=/tmp
 if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   # The machine's /tmp, where a failure's screenshot is kept, is reached
   # through this descriptor once the session's own covers it.
   exec {machine_tmp}</tmp
-  failure_folder=/proc/self/fd/$machine_tmp
+  KEEP_IN=/proc/self/fd/$machine_tmp
   # The project and the program may lie in the machine's /tmp (a clone
   # there): they are bound back to their places in the session's, through
   # the descriptors opened before, as their names lead into the new /tmp.
@@ -92,8 +91,9 @@ wayland_cleanup() {
   local status=$? i pid log
   trap '' PIPE  # a reader gone from the output must not stop the cleaning
   if [ "$status" != 0 ]; then
-    [ -z "${x_display:-}" ] || in_session grim - >"$failure_folder/e2e-failure-wayland.png" 2>/dev/null &&
-      echo "screenshot kept in /tmp/e2e-failure-wayland.png" >&2
+    keep_folder
+    [ -z "${x_display:-}" ] || in_session grim - >"$KEPT/screen-now.png" 2>/dev/null &&
+      echo "screenshot kept in $KEPT_NAME/screen-now.png" >&2
     for log in "$WORK"/*.log; do
       [ -s "$log" ] && { echo "--- $(basename "$log"):"; tail -n 20 "$log"; } >&2
     done
