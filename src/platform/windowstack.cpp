@@ -37,7 +37,7 @@ QRect Outer(int x, int y, int width, int height, int border) {
 
 class Stack : public QObject {
  public:
-  explicit Stack(OwnXConnection own) : c_(own.connection), root_(own.root) {
+  explicit Stack(OwnXConnection own) : c_(own.connection), root_(own.screen->root) {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
     Resync();
@@ -265,9 +265,10 @@ class Stack : public QObject {
 
 Stack* TheStack() {
   static QPointer<Stack> stack = [] {
-    const OwnXConnection own = ConnectToProgramDisplay();
-    if (!own.connection) return QPointer<Stack>();
-    if (xcb_connection_has_error(own.connection) || own.root == XCB_NONE) {
+    const std::string display = XDisplayNameOfProgram();
+    if (display.empty()) return QPointer<Stack>();
+    const OwnXConnection own = ConnectTo(display);
+    if (!own.screen) {
       xcb_disconnect(own.connection);
       return QPointer<Stack>();
     }

@@ -5,18 +5,26 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+#include <string>
+
 // None when the program does not run on X11.
 inline xcb_connection_t* XConnection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
 }
 
-// A connection of its own to the X server and screen the program shows on,
-// for what must be read apart from Qt's handling of its events; whatever
-// $DISPLAY now names does not count. Null, or a connection in error (the
-// caller disconnects it either way), when there is none.
+// The display and screen that connection went to, as a display name
+// (":1", ":1.0"): another connection to the same ones takes it. Empty when the
+// program does not run on X11, or its Qt opened the display without Xlib,
+// which alone keeps the name.
+std::string XDisplayNameOfProgram();
+
+// A connection of its own to that display (for what must be read apart
+// from Qt's handling of its events), and the screen its name names. Safe
+// off the main thread. The screen is null when the connection failed; the
+// caller disconnects it either way.
 struct OwnXConnection {
   xcb_connection_t* connection = nullptr;
-  xcb_window_t root = XCB_NONE;
+  const xcb_screen_t* screen = nullptr;
 };
-OwnXConnection ConnectToProgramDisplay();
+OwnXConnection ConnectTo(const std::string& display);

@@ -20,12 +20,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A failing run keeps what it saw in a folder of its own in the machine's
+# /tmp, named after the test, made at the first need: runs side by side, or
+# one after another, keep theirs apart. Sets KEPT to reach it by and
+# KEPT_NAME to name it by; a test whose /tmp is not the machine's sets
+# KEEP_IN to where it reaches the machine's.
+keep_folder() {
+  [ -z "${KEPT:-}" ] || return 0
+  KEPT=$(mktemp -d "${KEEP_IN:-/tmp}/e2e-failure-$(basename "$0" .sh)-XXXXXX")
+  KEPT_NAME=/tmp/${KEPT##*/}
+}
+
 fail() {
   echo "FAIL: $*" >&2
-  local kept="/tmp/e2e-failure-$(basename "$0" .sh)"
-  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "$kept.png" && echo "last screenshot kept in $kept.png" >&2
+  keep_folder
+  [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "$KEPT/last-screenshot.png" &&
+    echo "last screenshot kept in $KEPT_NAME/last-screenshot.png" >&2
   # The screen as the failure found it, which the last screenshot may not show.
-  [ -n "${DISPLAY:-}" ] && import -window root "$kept-now.png" 2>/dev/null && echo "the screen now in $kept-now.png" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$KEPT/screen-now.png" 2>/dev/null &&
+    echo "the screen now in $KEPT_NAME/screen-now.png" >&2
   exit 1
 }
 

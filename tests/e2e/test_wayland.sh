@@ -41,12 +41,11 @@ fi
 # The first process of a process namespace takes only the signals it has a
 # handler for.
 trap 'exit 1' TERM INT
-failure_folder=/tmp
 if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   # The machine's /tmp, where a failure's screenshot is kept, is reached
   # through this descriptor once the session's own covers it.
   exec {machine_tmp}</tmp
-  failure_folder=/proc/self/fd/$machine_tmp
+  KEEP_IN=/proc/self/fd/$machine_tmp
   # The project and the program may lie in the machine's /tmp (a clone
   # there): they are bound back to their places in the session's, through
   # the descriptors opened before, as their names lead into the new /tmp.
@@ -92,8 +91,9 @@ wayland_cleanup() {
   local status=$? i pid log
   trap '' PIPE  # a reader gone from the output must not stop the cleaning
   if [ "$status" != 0 ]; then
-    [ -z "${x_display:-}" ] || in_session grim - >"$failure_folder/e2e-failure-wayland.png" 2>/dev/null &&
-      echo "screenshot kept in /tmp/e2e-failure-wayland.png" >&2
+    keep_folder
+    [ -z "${x_display:-}" ] || in_session grim - >"$KEPT/screen-now.png" 2>/dev/null &&
+      echo "screenshot kept in $KEPT_NAME/screen-now.png" >&2
     for log in "$WORK"/*.log; do
       [ -s "$log" ] && { echo "--- $(basename "$log"):"; tail -n 20 "$log"; } >&2
     done
@@ -233,15 +233,18 @@ file_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
 }
 # The saved (or copied) picture is what the compositor shows under the
-# overlay: the blue window and the red guides.
+# overlay: the blue window and the red guides. A third argument, a
+# rectangle of the picture as "x0,y0 x1,y1", is left out of the comparison.
 expect_screen_under_overlay() {
   [ "$(identify -format '%wx%h' "$1")" = 324x200 ] || fail "$2 is not 324x200"
   [ "$(file_pixel "$1" 123 100)" = FF0000 ] || fail "$2 lacks the golden line"
   [ "$(file_pixel "$1" 60 50)" = 0000FF ] || fail "$2 shows $(file_pixel "$1" 60 50), not the blue window"
   in_session grim "$RUN/screen.png"
-  convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "$WORK/expected.png"
-  local differ
-  differ=$(compare -metric AE "$1" "$WORK/expected.png" null: 2>&1 || true)
+  local leave_out=() differ
+  [ -z "${3:-}" ] || leave_out=(-fill black -draw "rectangle $3")
+  convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "${leave_out[@]}" "$WORK/expected.png"
+  convert "$1" "${leave_out[@]}" "$WORK/compared.png"
+  differ=$(compare -metric AE "$WORK/compared.png" "$WORK/expected.png" null: 2>&1 || true)
   [ "$differ" = 0 ] || fail "$differ pixels of $2 differ from the screen"
 }
 
@@ -282,7 +285,11 @@ for _ in $(seq 50); do
     ! cmp -s "$WORK/copied.png" "$WORK/copied-before.png" && break
   sleep 0.1
 done
-expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the control window"
+# The copy button under the pointer is left out: the picture shows it as it
+# looked at the click (pressed, lit by the pointer, or not yet), the screen
+# as it looks after.
+expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the control window" \
+  "$((cx + 297 - ox)),$((strip - 14 - oy)) $((cx + 297 + 27 - ox)),$((strip + 13 - oy))"
 [ "$(red_in "$WORK/copied.png" "325x$((ch - 20))+$((cx - ox))+$((cy + 20 - oy))")" = 0 ] ||
   fail "the copied picture shows guides over the control window"
 
