@@ -2,6 +2,8 @@
 
 #include "platform/arcraster.h"
 #include "platform/largestside.h"
+#include "platform/numbers.h"
+#include "platform/parallelparts.h"
 #include "platform/regularfile.h"
 #include "platform/surfacememory.h"
 
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
@@ -59,6 +62,23 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
   const std::int64_t right = std::min<std::int64_t>(x + w, width);
   const std::int64_t bottom = std::min<std::int64_t>(y + h, height);
   if (left >= right || top >= bottom) return;
+  // A background the size of the screen is megabytes: its rows are filled
+  // on every core.
+  constexpr std::int64_t kLargeBytes = std::int64_t{1} << 19;
+  const std::int64_t bytes = (right - left) * (bottom - top) * (grey ? 1 : 4);
+  if (bytes >= kLargeBytes) {
+    const int parts = parallelparts::Count();
+    const std::int64_t rows = bottom - top;
+    parallelparts::Run(parts, [&](int part) {
+      const std::int64_t from = top + rows * part / parts;
+      FillRows(left, right, from, top + rows * (part + 1) / parts);
+    });
+    return;
+  }
+  FillRows(left, right, top, bottom);
+}
+
+void Graphics::Raster::FillRows(std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom) const {
   const std::size_t n = static_cast<std::size_t>(right - left);
   // A vertical line is a narrow fill down many rows: write its few pixels
   // directly rather than calling memset or fill once a row.
@@ -128,25 +148,66 @@ void Graphics::DrawPixels(const std::vector<QPoint>& pixels) {
   for (const QPoint& p : pixels) raster.PaintPoint(p.x(), p.y(), pw, ph);
 }
 
-// The text is painted into a copy of the few pixels it covers and copied
-// back: a painter opened on a screen-sized picture costs more than all the
-// guides together. Whole-pixel offsets keep the glyphs exactly as they are.
-void Graphics::DrawString(const QString& text, double x, double y) {
-  const QFont font = TextFont(TextSize);
-  const QRectF bounds = QFontMetricsF(font).boundingRect(text).translated(x, y);
-  const QRect area = bounds.toAlignedRect().adjusted(-2, -2, 2, 2) & image_.rect();
-  if (area.isEmpty()) return;
-  QImage part = image_.copy(area);
-  {
-    QPainter painter(&part);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(Opaque(ForeColor)));
-    painter.drawText(QPointF(x - area.x(), y - area.y()), text);
+namespace {
+
+// The pixels an aliased text covers, from the whole pixel its origin lies in
+// (the origin's fraction of a pixel counts). Worked out once: a redraw with
+// the dimension labels on draws the same few texts at the same places again
+// on both surfaces, and a painter and its font for each cost more than the
+// guides.
+class TextStamps {
+ public:
+  const std::vector<QPoint>& Of(const QString& text, double size, QPointF fraction) {
+    for (const Stamp& stamp : stamps_)
+      if (stamp.text == text && stamp.size == size && stamp.fraction == fraction) return stamp.pixels;
+    // The texts of the labels are few: the oldest half goes when it is full.
+    constexpr std::size_t kMost = 64;
+    if (stamps_.size() == kMost) stamps_.erase(stamps_.begin(), stamps_.begin() + kMost / 2);
+    stamps_.push_back({text, size, fraction, Covered(text, size, fraction)});
+    return stamps_.back().pixels;
   }
-  const qsizetype rowBytes = qsizetype{area.width()} * image_.depth() / 8;
-  const qsizetype offset = qsizetype{area.x()} * image_.depth() / 8;
-  for (int row = 0; row < area.height(); ++row)
-    std::memcpy(image_.scanLine(area.y() + row) + offset, part.constScanLine(row), static_cast<std::size_t>(rowBytes));
+
+ private:
+  struct Stamp {
+    QString text;
+    double size;
+    QPointF fraction;
+    std::vector<QPoint> pixels;
+  };
+
+  static std::vector<QPoint> Covered(const QString& text, double size, QPointF fraction) {
+    const QFont font = TextFont(size);
+    const QRect area = QFontMetricsF(font).boundingRect(text).translated(fraction).toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage coverage(area.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+      QPainter painter(&coverage);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(fraction - QPointF(area.topLeft()), text);
+    }
+    std::vector<QPoint> pixels;
+    for (int row = 0; row < coverage.height(); ++row)
+      for (int column = 0; column < coverage.width(); ++column)
+        if (coverage.constScanLine(row)[column]) pixels.emplace_back(area.x() + column, area.y() + row);
+    return pixels;
+  }
+
+  std::vector<Stamp> stamps_;
+};
+
+}  // namespace
+
+void Graphics::DrawString(const QString& text, double x, double y) {
+  static TextStamps stamps;
+  const double left = std::floor(x);
+  const double top = std::floor(y);
+  if (!std::isfinite(left) || !std::isfinite(top)) return;
+  const std::vector<QPoint>& pixels = stamps.Of(text, TextSize, QPointF(x - left, y - top));
+  const Raster raster = Pixels();
+  const std::int64_t atX = numbers::Trunc(left);
+  const std::int64_t atY = numbers::Trunc(top);
+  for (const QPoint& p : pixels) raster.PaintPoint(atX + p.x(), atY + p.y(), 1, 1);
 }
 
 double Graphics::StringWidth(const QString& text) const {

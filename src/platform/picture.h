@@ -62,6 +62,8 @@ class Graphics {
     bool grey;   // one byte a pixel (a mask) instead of four
     QRgb value;  // the colour, or in its lowest byte the grey
     void Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
+    // Rows top to bottom from left to right, all inside the picture.
+    void FillRows(std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom) const;
     // The pen-sized block of one point of a line or arc, clipped. Here, so
     // that the loops over every point of a curve inline the one-pixel pen.
     void PaintPoint(std::int64_t x, std::int64_t y, std::int64_t penWidth, std::int64_t penHeight) const {

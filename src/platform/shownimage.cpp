@@ -1,5 +1,7 @@
 #include "platform/shownimage.h"
 
+#include "platform/parallelparts.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <bit>
@@ -199,29 +201,32 @@ void ShownImage::Rows::EndRow() {
   colourStart.push_back(colours.size());
 }
 
+void ShownImage::Spans::Append(const Spans& more) {
+  const std::size_t offset = runs.size();
+  runs.insert(runs.end(), more.runs.begin(), more.runs.end());
+  for (auto start = more.runStart.begin() + 1; start != more.runStart.end(); ++start)
+    runStart.push_back(offset + *start);
+}
+
+void ShownImage::Rows::Append(const Rows& more) {
+  Spans::Append(more);
+  const std::size_t offset = colours.size();
+  colours.insert(colours.end(), more.colours.begin(), more.colours.end());
+  for (auto start = more.colourStart.begin() + 1; start != more.colourStart.end(); ++start)
+    colourStart.push_back(offset + *start);
+}
+
 std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size,
                                        const std::vector<QRect>& hidden) {
   const QSize before = size_;
   const bool firstImage = before.isEmpty();
   size_ = size;
-  const int width = size.width();
-  const int height = size.height();
-  const int w = std::min({width, picture.width(), mask.width()});
-  const int h = std::min({height, picture.height(), mask.height()});
-  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
   // A change may lie wherever the last image or this one reaches.
   const QSize reach = size.expandedTo(before);
   tileColumns_ = (reach.width() + kTile - 1) / kTile;
   changedTiles_.assign(
       static_cast<std::size_t>(tileColumns_) * static_cast<std::size_t>((reach.height() + kTile - 1) / kTile), 0);
-  if (rowScratch_.size() < static_cast<std::size_t>(reach.width()))
-    rowScratch_.resize(static_cast<std::size_t>(reach.width()), 0u);
-  if (rowColours_.size() < static_cast<std::size_t>(width)) rowColours_.resize(static_cast<std::size_t>(width));
   std::swap(previous_, rows_);
-  rows_.Clear();
-  rowHidden_.clear();
-  gained_.Clear();
-  lost_.Clear();
   // After a resize every guide moves: in an image of more than a few runs a
   // row nearly all of it changes, and working out where costs more than
   // repainting it whole.
@@ -229,52 +234,89 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
       !firstImage && (size == before || previous_.runs.size() <= kFewRunsARow * previous_.Count());
   changedAllOver_ = !compared;
 
-  QRgb* scratch = compared ? rowScratch_.data() : nullptr;
-  const int rows = std::max(height, static_cast<int>(previous_.Count()));
-  for (int y = 0; y < rows; ++y) {
-    auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
-    const bool compare = compared && static_cast<std::size_t>(y) < previous_.Count();
-    if (compare) previous_.Scatter(y, scratch);
-    if (y < h) {
-      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-      const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
-      auto compose = [&](auto rowMask) {
-        return ComposeRow(src, ahead, rowMask, w, scratch, rows_.runs, rowColours_.data(), changed);
-      };
-      // Rows without a hidden part keep the plain search.
-      auto composeUnlessHidden = [&](auto rowMask) {
-        if (rowHidden_.empty()) return compose(rowMask);
-        return compose(HiddenMask<decltype(rowMask)>{rowMask, rowHidden_.data(), rowHidden_.data() + rowHidden_.size()});
-      };
-      if (!hidden.empty()) HiddenInRow(hidden, y, w);
-      const int n = greyMask ? composeUnlessHidden(GreyMask{mask.constScanLine(y)})
-                             : composeUnlessHidden(ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))});
-      rows_.colours.insert(rows_.colours.end(), rowColours_.data(), rowColours_.data() + n);
-    }
-    // The shape gained what the row's runs cover anew, and lost what showed
-    // before and shows no more; those pixels are taken out of scratch too
-    // (the covered ones were as the row was composed).
-    if (compared) {
-      const Run* now = rows_.runs.data() + rows_.runStart.back();
-      const Run* nowEnd = rows_.runs.data() + rows_.runs.size();
-      const Run* was = compare ? previous_.Begin(y) : nullptr;
-      const Run* wasEnd = compare ? previous_.End(y) : nullptr;
-      Uncovered(now, nowEnd, was, wasEnd, [this](int left, int right) { gained_.runs.push_back({left, right}); });
-      Uncovered(was, wasEnd, now, nowEnd, [&](int left, int right) {
-        std::fill(scratch + left, scratch + right, 0u);
-        changed(left, right);
-        lost_.runs.push_back({left, right});
-      });
-      gained_.EndRow();
-      lost_.EndRow();
-    }
-    if (y < height) rows_.EndRow();
+  // Parts of whole rows of tiles, so that each marks its own tiles changed;
+  // each large enough to be worth a core.
+  const int rows = std::max(size.height(), static_cast<int>(previous_.Count()));
+  constexpr int kLeastPartRows = 128;
+  const int parts = std::clamp(rows / kLeastPartRows, 1, parallelparts::Count());
+  const int partRows = ((rows + parts - 1) / parts + kTile - 1) / kTile * kTile;
+  if (parts_.size() < static_cast<std::size_t>(parts)) parts_.resize(static_cast<std::size_t>(parts));
+  const Source source{picture, mask, hidden, reach.width(), compared};
+  parallelparts::Run(parts, [&](int i) {
+    ComposeRows(source, i * partRows, std::min(rows, (i + 1) * partRows), parts_[static_cast<std::size_t>(i)]);
+  });
+  rows_.Clear();
+  gained_.Clear();
+  lost_.Clear();
+  for (int i = 0; i < parts; ++i) {
+    const Part& part = parts_[static_cast<std::size_t>(i)];
+    rows_.Append(part.rows);
+    gained_.Append(part.gained);
+    lost_.Append(part.lost);
   }
 
   changedAllOver_ = changedAllOver_ || gained_.runs.size() + lost_.runs.size() > rows_.runs.size();
   shapeChanged_ = !compared || !gained_.runs.empty() || !lost_.runs.empty();
   if (shapeChanged_) shapeMade_ = false;
   return compared ? ChangedRects(reach) : std::vector<QRect>{QRect(QPoint(0, 0), reach)};
+}
+
+void ShownImage::ComposeRows(const Source& source, int top, int bottom, Part& part) {
+  const int width = size_.width();
+  const int height = size_.height();
+  const QImage& picture = source.picture;
+  const QImage& mask = source.mask;
+  const int w = std::min({width, picture.width(), mask.width()});
+  const int h = std::min({height, picture.height(), mask.height()});
+  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
+  part.rows.Clear();
+  part.gained.Clear();
+  part.lost.Clear();
+  if (part.scratch.size() < static_cast<std::size_t>(source.reachWidth))
+    part.scratch.resize(static_cast<std::size_t>(source.reachWidth), 0u);
+  if (part.colours.size() < static_cast<std::size_t>(width)) part.colours.resize(static_cast<std::size_t>(width));
+  part.hidden.clear();
+
+  QRgb* scratch = source.compared ? part.scratch.data() : nullptr;
+  for (int y = top; y < bottom; ++y) {
+    auto changed = [this, y](int left, int right) { MarkChanged(y, left, right); };
+    const bool compare = source.compared && static_cast<std::size_t>(y) < previous_.Count();
+    if (compare) previous_.Scatter(y, scratch);
+    if (y < h) {
+      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+      const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
+      auto compose = [&](auto rowMask) {
+        return ComposeRow(src, ahead, rowMask, w, scratch, part.rows.runs, part.colours.data(), changed);
+      };
+      // Rows without a hidden part keep the plain search.
+      auto composeUnlessHidden = [&](auto rowMask) {
+        if (part.hidden.empty()) return compose(rowMask);
+        return compose(HiddenMask<decltype(rowMask)>{rowMask, part.hidden.data(), part.hidden.data() + part.hidden.size()});
+      };
+      if (!source.hidden.empty()) HiddenInRow(source.hidden, y, w, part.hidden);
+      const int n = greyMask ? composeUnlessHidden(GreyMask{mask.constScanLine(y)})
+                             : composeUnlessHidden(ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))});
+      part.rows.colours.insert(part.rows.colours.end(), part.colours.data(), part.colours.data() + n);
+    }
+    // The shape gained what the row's runs cover anew, and lost what showed
+    // before and shows no more; those pixels are taken out of scratch too
+    // (the covered ones were as the row was composed).
+    if (source.compared) {
+      const Run* now = part.rows.runs.data() + part.rows.runStart.back();
+      const Run* nowEnd = part.rows.runs.data() + part.rows.runs.size();
+      const Run* was = compare ? previous_.Begin(y) : nullptr;
+      const Run* wasEnd = compare ? previous_.End(y) : nullptr;
+      Uncovered(now, nowEnd, was, wasEnd, [&part](int left, int right) { part.gained.runs.push_back({left, right}); });
+      Uncovered(was, wasEnd, now, nowEnd, [&](int left, int right) {
+        std::fill(scratch + left, scratch + right, 0u);
+        changed(left, right);
+        part.lost.runs.push_back({left, right});
+      });
+      part.gained.EndRow();
+      part.lost.EndRow();
+    }
+    if (y < height) part.rows.EndRow();
+  }
 }
 
 // Puts a row's colours where they lie in the row.
@@ -293,10 +335,24 @@ void ShownImage::Render(QImage& into, int left, int top) const {
 }
 
 void ShownImage::PutShown(QImage& into, const QRect& area, QPoint origin) const {
-  const int right = area.left() + area.width();
+  const int top = std::max(area.top(), 0);
   const int bottom = std::min(area.top() + area.height(), static_cast<int>(rows_.Count()));
-  for (int y = std::max(area.top(), 0); y < bottom; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(into.scanLine(y - origin.y())) - origin.x();
+  // A whole screen's rows are written on every core.
+  constexpr int kLeastPartRows = 128;
+  const int parts = std::clamp((bottom - top) / kLeastPartRows, 1, parallelparts::Count());
+  uchar* const bits = into.bits();  // detached once, here
+  const qsizetype stride = into.bytesPerLine();
+  parallelparts::Run(parts, [&](int part) {
+    const int from = top + (bottom - top) * part / parts;
+    PutShownRows(bits, stride, area, origin, from, top + (bottom - top) * (part + 1) / parts);
+  });
+}
+
+void ShownImage::PutShownRows(uchar* bits, qsizetype stride, const QRect& area, QPoint origin, int top,
+                              int bottom) const {
+  const int right = area.left() + area.width();
+  for (int y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(bits + (y - origin.y()) * stride) - origin.x();
     const QRgb* colour = rows_.colours.data() + rows_.colourStart[y];
     for (std::size_t k = rows_.runStart[y]; k < rows_.runStart[y + 1]; ++k) {
       const Run run = rows_.runs[k];
@@ -328,21 +384,21 @@ void ShownImage::Paint(QPainter& painter, const QRect& rect) const {
   }
 }
 
-void ShownImage::HiddenInRow(const std::vector<QRect>& hidden, int y, int width) {
-  rowHidden_.clear();
+void ShownImage::HiddenInRow(const std::vector<QRect>& hidden, int y, int width, std::vector<Run>& row) {
+  row.clear();
   for (const QRect& r : hidden)
     if (r.top() <= y && y <= r.bottom() && r.left() < width && r.right() >= 0 && !r.isEmpty())
-      rowHidden_.push_back({std::max(r.left(), 0), std::min(r.left() + r.width(), width)});
-  std::sort(rowHidden_.begin(), rowHidden_.end(), [](Run a, Run b) { return a.left < b.left; });
+      row.push_back({std::max(r.left(), 0), std::min(r.left() + r.width(), width)});
+  std::sort(row.begin(), row.end(), [](Run a, Run b) { return a.left < b.left; });
   // Overlapping or touching runs become one.
   std::size_t kept = 0;
-  for (const Run& run : rowHidden_) {
-    if (kept > 0 && run.left <= rowHidden_[kept - 1].right)
-      rowHidden_[kept - 1].right = std::max(rowHidden_[kept - 1].right, run.right);
+  for (const Run& run : row) {
+    if (kept > 0 && run.left <= row[kept - 1].right)
+      row[kept - 1].right = std::max(row[kept - 1].right, run.right);
     else
-      rowHidden_[kept++] = run;
+      row[kept++] = run;
   }
-  rowHidden_.resize(kept);
+  row.resize(kept);
 }
 
 void ShownImage::MarkChanged(int y, int left, int right) {

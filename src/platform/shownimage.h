@@ -66,6 +66,8 @@ class ShownImage {
     const Run* End(int y) const { return runs.data() + runStart[y + 1]; }
     void Clear();
     void EndRow() { runStart.push_back(runs.size()); }
+    // The rows of more after these.
+    void Append(const Spans& more);
   };
   // The shown pixels of an image: their runs, and their colours one after
   // another in colours, row y's from colourStart[y] on.
@@ -74,16 +76,40 @@ class ShownImage {
     std::vector<std::size_t> colourStart{0};
     void Clear();
     void EndRow();
+    void Append(const Rows& more);
     void Scatter(int y, QRgb* row) const;
+  };
+  // What one part of a composition makes of its rows, and the row buffers
+  // it uses: the last image's row (zero between uses), a row's new colours
+  // and its hidden runs.
+  struct Part {
+    Rows rows;
+    Spans gained;
+    Spans lost;
+    std::vector<QRgb> scratch;
+    std::vector<QRgb> colours;
+    std::vector<Run> hidden;
+  };
+  struct Source {
+    const QImage& picture;
+    const QImage& mask;
+    const std::vector<QRect>& hidden;
+    int reachWidth;
+    bool compared;  // with the last image
   };
 
   // Fills into with this image's pixels from (left, top) on.
   void Render(QImage& into, int left, int top) const;
   // The shown pixels inside area into an image whose (0, 0) is origin here.
   void PutShown(QImage& into, const QRect& area, QPoint origin) const;
+  // Those of the rows from top up to bottom, into the image's pixels.
+  void PutShownRows(uchar* bits, qsizetype stride, const QRect& area, QPoint origin, int top, int bottom) const;
+  // Composes the rows from top up to bottom into part; marks the tiles
+  // they changed.
+  void ComposeRows(const Source& source, int top, int bottom, Part& part);
   // The hidden rectangles' part of row y within width, left to right and
-  // apart, into rowHidden_.
-  void HiddenInRow(const std::vector<QRect>& hidden, int y, int width);
+  // apart, into row.
+  static void HiddenInRow(const std::vector<QRect>& hidden, int y, int width, std::vector<Run>& row);
   void MarkChanged(int y, int left, int right);
   std::vector<QRect> ChangedRects(QSize reach) const;
   static std::vector<QRect> Bands(const Spans& spans);
@@ -92,10 +118,7 @@ class ShownImage {
   QSize size_;
   Rows rows_;      // the image now
   Rows previous_;  // the last one, while composing; then memory to reuse
-  // Row buffers: the last image's row (zero between uses), and a row's new colours.
-  std::vector<QRgb> rowScratch_;
-  std::vector<QRgb> rowColours_;
-  std::vector<Run> rowHidden_;
+  std::vector<Part> parts_;
   std::vector<std::uint8_t> changedTiles_;
   int tileColumns_ = 0;
   Spans gained_;  // what the last composition added to the shape

@@ -1,8 +1,13 @@
 // Drawing on a picture's surface: a fill paints its rectangle, clipped to
-// the picture, and nothing else, whatever its width and where it starts.
+// the picture, and nothing else, whatever its width and where it starts
+// (a large one is filled on several cores); a text paints exactly what a
+// painter paints with the same aliased font.
 
 #include "platform/picture.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QRect>
 #include <gtest/gtest.h>
 
@@ -28,6 +33,63 @@ TEST(PictureFill, PaintsExactlyItsRectangleClippedToThePicture) {
                 << (mask ? "mask" : "picture") << " fill at " << x << " of " << w << ", pixel " << px << "," << py;
           }
       }
+    }
+  }
+}
+
+// Megabytes of pixels, filled in parts on several cores, meet exactly.
+TEST(PictureFill, PaintsALargeRectangleExactly) {
+  for (const bool mask : {false, true}) {
+    PicturePtr picture = mask ? Picture::MakeMask(1500, 1000) : Picture::Make(1500, 1000);
+    picture->Surface().ForeColor = 0x000000;
+    picture->Surface().FillRect(-5, 3, 1400, 996);
+    const QRect filled = QRect(-5, 3, 1400, 996) & QRect(0, 0, 1500, 1000);
+    const QImage& image = picture->Image();
+    std::int64_t wrong = 0;
+    for (int py = 0; py < image.height(); ++py)
+      for (int px = 0; px < image.width(); ++px)
+        wrong += image.pixel(px, py) != (filled.contains(px, py) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    EXPECT_EQ(wrong, 0) << (mask ? "mask" : "picture");
+  }
+}
+
+// The same text drawn through a painter onto a copy of the picture, in the
+// surface's font and colour.
+QImage PaintedText(const QImage& image, const QString& text, QPointF at, QRgb colour) {
+  QImage painted = image.copy();
+  QFont font = QGuiApplication::font();
+  font.setPixelSize(10);
+  font.setStyleStrategy(QFont::NoAntialias);
+  QPainter painter(&painted);
+  painter.setFont(font);
+  painter.setPen(QColor::fromRgb(colour));
+  painter.drawText(at, text);
+  return painted;
+}
+
+// Whole and fractional places, over either edge, twice over the same place
+// (as labels are drawn again), on the picture and on the mask.
+TEST(PictureText, PaintsWhatAPainterPaintsAndNothingMoreWhenDrawnAgain) {
+  const struct {
+    const char* text;
+    QPointF at;
+  } cases[] = {{"200", {20, 30}}, {"1234", {20.5, 30.25}}, {"76", {-4.5, 8}}, {"8090", {70.75, 45}}, {"5", {40, 3}}};
+  for (const bool mask : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (mask ? "mask " : "picture ") << c.text << " at " << c.at.x() << "," << c.at.y());
+      PicturePtr picture = mask ? Picture::MakeMask(80, 50) : Picture::Make(80, 50);
+      Graphics& g = picture->Surface();
+      g.ForeColor = 0x0000FF;
+      g.FillRect(10, 20, 30, 4);  // something under the text
+      g.ForeColor = mask ? 0x000000 : 0xFF0000;
+      g.TextSize = 10;
+      const QImage before = picture->Image().copy();
+      const QImage expected = PaintedText(before, QString::fromLatin1(c.text), c.at, 0xFF000000u | g.ForeColor);
+      ASSERT_FALSE(expected == before) << "the painter painted nothing";
+      g.DrawString(QString::fromLatin1(c.text), c.at.x(), c.at.y());
+      EXPECT_TRUE(picture->Image() == expected);
+      g.DrawString(QString::fromLatin1(c.text), c.at.x(), c.at.y());
+      EXPECT_TRUE(picture->Image() == expected);
     }
   }
 }

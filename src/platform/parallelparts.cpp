@@ -1,0 +1,104 @@
+#include "platform/parallelparts.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace parallelparts {
+
+namespace {
+
+// More cores than this add little: the work is mostly memory, which a few
+// cores already keep busy.
+constexpr int kMostCores = 8;
+
+// Threads that wait for a job and take its parts, one after another, until
+// none is left. Made at the first job and kept: a thread made for each
+// job would cost more than the parts it takes.
+class Helpers {
+ public:
+  explicit Helpers(int count) {
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
+  }
+  ~Helpers() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  Helpers(const Helpers&) = delete;
+  Helpers& operator=(const Helpers&) = delete;
+
+  void Run(int parts, const std::function<void(int)>& work) {
+    std::unique_lock lock(mutex_);
+    work_ = &work;
+    parts_ = parts;
+    next_ = 0;
+    done_ = 0;
+    ++job_;
+    lock.unlock();
+    wake_.notify_all();
+    lock.lock();
+    // The caller takes parts itself: helpers that are slow to wake (a busy
+    // machine) leave theirs to it.
+    TakeParts(lock);
+    finished_.wait(lock, [this, parts] { return done_ == parts; });
+    work_ = nullptr;
+  }
+
+ private:
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    unsigned long seen = 0;
+    for (;;) {
+      wake_.wait(lock, [this, &seen] { return stopping_ || job_ != seen; });
+      if (stopping_) return;
+      seen = job_;
+      TakeParts(lock);
+    }
+  }
+
+  void TakeParts(std::unique_lock<std::mutex>& lock) {
+    while (work_ && next_ < parts_) {
+      const int part = next_++;
+      const std::function<void(int)>& work = *work_;
+      lock.unlock();
+      work(part);
+      lock.lock();
+      if (++done_ == parts_) finished_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  const std::function<void(int)>* work_ = nullptr;
+  int parts_ = 0;
+  int next_ = 0;
+  int done_ = 0;
+  unsigned long job_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+int Count() {
+  static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCores);
+  return cores;
+}
+
+void Run(int parts, const std::function<void(int)>& work) {
+  if (parts <= 1 || Count() == 1) {
+    for (int part = 0; part < parts; ++part) work(part);
+    return;
+  }
+  static Helpers helpers(Count() - 1);
+  helpers.Run(parts, work);
+}
+
+}  // namespace parallelparts

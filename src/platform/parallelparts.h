@@ -1,0 +1,22 @@
+#pragma once
+// Work on a large image split into parts that other cores take on at once:
+// a screen-sized overlay's background fill and its composition each cost
+// more than showing the whole picture once, and they are the same work on
+// every row. The caller takes parts too and gets back once every part is
+// done, so the program stays one thread everywhere else: nothing runs
+// beside its event loop.
+
+#include <functional>
+
+namespace parallelparts {
+
+// How many parts the work is best split into: the cores there are, within
+// reason.
+int Count();
+
+// Runs work(part) for every part from 0 up to parts, on the caller's thread
+// and those of the other cores; returns once all are done. Parts must not
+// share what they write.
+void Run(int parts, const std::function<void(int part)>& work);
+
+}  // namespace parallelparts
