@@ -41,6 +41,15 @@ void MyOverlay::RedrawSpirals() {
   const Integer h = CM::GridHeight;
   // The arcs bring their own colours; these pens are for the steps after.
   SetGuidePens();
+  // Worked out at once, on every core, before each is drawn in turn.
+  std::vector<ArcInputs> arcs;
+  ForEachSelectedSpiral([&](Spiral spiral) {
+    for (const spirals::Arc& arc : spirals::Arcs(spiral, o, w, h)) {
+      const spirals::ArcShape shape = spirals::ShapeOfArc(arc, CM::GridWidth, CM::GridHeight);
+      arcs.push_back({shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep});
+    }
+  });
+  PrepareArcPixels(arcs);
   ForEachSelectedSpiral([&](Spiral spiral) {
     for (const spirals::Arc& arc : spirals::Arcs(spiral, o, w, h))
       SpiralDraw(arc.sweep, arc.start, arc.heightPower, arc.widthPower, arc.cx, arc.cy);

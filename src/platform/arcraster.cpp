@@ -1,5 +1,7 @@
 #include "platform/arcraster.h"
 
+#include "platform/parallelparts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -142,33 +144,53 @@ std::vector<QPoint> WorkOutArcPixels(double cx, double cy, double rx, double ry,
 // last are kept, as working them out costs more than painting them.
 class RecentArcs {
  public:
-  std::vector<QPoint> Pixels(double cx, double cy, double rx, double ry, double start, double sweep) {
-    const Key key{cx, cy, rx, ry, start, sweep};
-    // Bit for bit: 0.0 and -0.0 are told apart, as the pixels are worked out.
-    for (const auto& [known, pixels] : arcs_)
-      if (std::memcmp(&known, &key, sizeof key) == 0) return pixels;
-    std::vector<QPoint> pixels = WorkOutArcPixels(cx, cy, rx, ry, start, sweep);
-    if (arcs_.size() < kKept)
-      arcs_.emplace_back(key, pixels);
-    else
-      arcs_[next_] = {key, pixels};
-    next_ = (next_ + 1) % kKept;
+  std::vector<QPoint> Pixels(const ArcInputs& arc) {
+    if (const std::vector<QPoint>* known = Find(arc)) return *known;
+    std::vector<QPoint> pixels = WorkOut(arc);
+    Keep(arc, pixels);
     return pixels;
   }
 
+  void Prepare(const std::vector<ArcInputs>& arcs) {
+    std::vector<ArcInputs> missing;
+    for (const ArcInputs& arc : arcs)
+      if (!Find(arc)) missing.push_back(arc);
+    std::vector<std::vector<QPoint>> pixels(missing.size());
+    parallelparts::Run(static_cast<int>(missing.size()),
+                       [&](int i) { pixels[static_cast<std::size_t>(i)] = WorkOut(missing[static_cast<std::size_t>(i)]); });
+    for (std::size_t i = 0; i < missing.size(); ++i) Keep(missing[i], std::move(pixels[i]));
+  }
+
  private:
-  struct Key {
-    double cx, cy, rx, ry, start, sweep;
-  };
-  // Eight spirals of up to ten arcs each, with room to spare.
+  static std::vector<QPoint> WorkOut(const ArcInputs& a) { return WorkOutArcPixels(a.cx, a.cy, a.rx, a.ry, a.start, a.sweep); }
+
+  const std::vector<QPoint>* Find(const ArcInputs& arc) const {
+    // Bit for bit: 0.0 and -0.0 are told apart, as the pixels are worked out.
+    for (const auto& [known, pixels] : arcs_)
+      if (std::memcmp(&known, &arc, sizeof arc) == 0) return &pixels;
+    return nullptr;
+  }
+
+  void Keep(const ArcInputs& arc, std::vector<QPoint> pixels) {
+    if (arcs_.size() < kKept)
+      arcs_.emplace_back(arc, std::move(pixels));
+    else
+      arcs_[next_] = {arc, std::move(pixels)};
+    next_ = (next_ + 1) % kKept;
+  }
+
+  // Eight spirals of twelve arcs each, with room to spare.
   static constexpr std::size_t kKept = 128;
-  std::vector<std::pair<Key, std::vector<QPoint>>> arcs_;
+  std::vector<std::pair<ArcInputs, std::vector<QPoint>>> arcs_;
   std::size_t next_ = 0;
 };
+
+thread_local RecentArcs recentArcs;
 
 }  // namespace
 
 std::vector<QPoint> ArcPixels(double cx, double cy, double rx, double ry, double start, double sweep) {
-  thread_local RecentArcs recent;
-  return recent.Pixels(cx, cy, rx, ry, start, sweep);
+  return recentArcs.Pixels({cx, cy, rx, ry, start, sweep});
 }
+
+void PrepareArcPixels(const std::vector<ArcInputs>& arcs) { recentArcs.Prepare(arcs); }

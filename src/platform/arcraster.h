@@ -17,3 +17,13 @@
 // An arc with a non-finite input, or one reaching beyond any surface's
 // range, gives no pixels.
 std::vector<QPoint> ArcPixels(double cx, double cy, double rx, double ry, double start, double sweep);
+
+// The six inputs of one arc.
+struct ArcInputs {
+  double cx, cy, rx, ry, start, sweep;
+};
+
+// The arcs a drawing is about to ask ArcPixels for on this thread: those
+// not worked out yet are worked out on every core at once (a resize step
+// gives every arc of every spiral a new size).
+void PrepareArcPixels(const std::vector<ArcInputs>& arcs);
