@@ -51,9 +51,29 @@ void FillPixels(QRgb* to, std::size_t n, QRgb value) {
 }  // namespace
 
 Graphics::Raster Graphics::Pixels() {
-  const bool grey = image_.format() == QImage::Format_Grayscale8;
   const QRgb colour = Opaque(ForeColor);
-  return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height(), grey, grey ? Grey(colour) : colour};
+  QRgb value = colour;
+  if (image_.format() == QImage::Format_Grayscale8) value = Grey(colour);
+  if (image_.format() == QImage::Format_Indexed8) value = IndexOf(colour);
+  const bool bytes = image_.depth() == 8;
+  return {image_.bits(), image_.bytesPerLine(), image_.width(), image_.height(), bytes, value};
+}
+
+// The colour's place in an indexed picture's table, added there when new. A
+// full table (256 colours) turns the picture into a 32-bit one, which takes
+// any colour: rare, as the overlay draws in a handful of colours, and each
+// new size of it starts a new table.
+QRgb Graphics::IndexOf(QRgb colour) {
+  const int count = image_.colorCount();
+  for (int i = 0; i < count; ++i)
+    if (image_.color(i) == colour) return static_cast<QRgb>(i);
+  if (count == 256) {
+    image_ = image_.convertToFormat(QImage::Format_RGB32);
+    return colour;
+  }
+  image_.setColorCount(count + 1);
+  image_.setColor(count, colour);
+  return static_cast<QRgb>(count);
 }
 
 void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
@@ -65,8 +85,8 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
   // A background the size of the screen is megabytes: its rows are filled
   // on every core.
   constexpr std::int64_t kLargeBytes = std::int64_t{1} << 19;
-  const std::int64_t bytes = (right - left) * (bottom - top) * (grey ? 1 : 4);
-  if (bytes >= kLargeBytes) {
+  const std::int64_t area = (right - left) * (bottom - top) * (bytes ? 1 : 4);
+  if (area >= kLargeBytes) {
     const int parts = parallelparts::Count();
     const std::int64_t rows = bottom - top;
     parallelparts::Run(parts, [&](int part) {
@@ -85,7 +105,7 @@ void Graphics::Raster::FillRows(std::int64_t left, std::int64_t right, std::int6
   constexpr std::size_t kNarrow = 16;
   for (std::int64_t row = top; row < bottom; ++row) {
     uchar* line = bits + row * stride;
-    if (grey) {
+    if (bytes) {
       uchar* from = line + left;
       if (n <= kNarrow)
         for (std::size_t i = 0; i < n; ++i) from[i] = static_cast<uchar>(value);
@@ -217,7 +237,8 @@ double Graphics::StringWidth(const QString& text) const {
 Picture::Picture(std::int64_t w, std::int64_t h, QImage::Format format, Start start)
     : image_(SurfaceImage(static_cast<int>(std::max<std::int64_t>(w, 1)), static_cast<int>(std::max<std::int64_t>(h, 1)),
                           format)) {
-  if (start == Start::White) image_.fill(Qt::white);
+  if (format == QImage::Format_Indexed8) image_.setColorTable({qRgb(255, 255, 255)});
+  if (start == Start::White) image_.fill(format == QImage::Format_Indexed8 ? 0u : qRgb(255, 255, 255));
 }
 
 // Icons keep their transparency for the buttons and menus that show them.
@@ -243,7 +264,7 @@ PicturePtr MakeOfFormat(std::int64_t w, std::int64_t h, QImage::Format format, P
 }  // namespace
 
 PicturePtr Picture::Make(std::int64_t w, std::int64_t h, Start start) {
-  return MakeOfFormat(w, h, QImage::Format_RGB32, start);
+  return MakeOfFormat(w, h, QImage::Format_Indexed8, start);
 }
 
 PicturePtr Picture::MakeMask(std::int64_t w, std::int64_t h, Start start) {

@@ -59,8 +59,8 @@ class Graphics {
     uchar* bits;
     qsizetype stride;
     std::int64_t width, height;
-    bool grey;   // one byte a pixel (a mask) instead of four
-    QRgb value;  // the colour, or in its lowest byte the grey
+    bool bytes;  // one byte a pixel (a mask, an indexed picture) instead of four
+    QRgb value;  // the colour, or in its lowest byte the grey or the colour's index
     void Fill(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
     // Rows top to bottom from left to right, all inside the picture.
     void FillRows(std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom) const;
@@ -70,7 +70,7 @@ class Graphics {
       if (penWidth != 1 || penHeight != 1) return Fill(x, y, penWidth, penHeight);
       if (x < 0 || y < 0 || x >= width || y >= height) return;
       uchar* line = bits + y * stride;
-      if (grey)
+      if (bytes)
         line[x] = static_cast<uchar>(value);
       else
         reinterpret_cast<QRgb*>(line)[x] = value;
@@ -78,6 +78,7 @@ class Graphics {
   };
   // Direct pixel access with the current colour for one drawing call.
   Raster Pixels();
+  QRgb IndexOf(QRgb colour);
 
   QImage& image_;
 };
@@ -89,7 +90,9 @@ class Picture {
   enum class Start { White, Unpainted };
 
   // A new picture of w x h (each at least 1). A mask holds only greys, one
-  // byte a pixel: a quarter of the memory to paint and show.
+  // byte a pixel: a quarter of the memory to paint and show. An indexed
+  // picture holds the colours drawn on it in a table, one byte a pixel too:
+  // the overlay draws in a handful of colours.
   Picture(std::int64_t w, std::int64_t h, QImage::Format format = QImage::Format_RGB32, Start start = Start::White);
   explicit Picture(QImage image);
   Picture(const Picture&) = delete;
@@ -98,7 +101,8 @@ class Picture {
   // None when the file is missing, unreadable, not a file at all or larger
   // than the limit.
   static PicturePtr Load(const QString& path, const regularfile::Limit& limit);
-  // None when a surface of that size cannot be allocated.
+  // None when a surface of that size cannot be allocated. Indexed: drawing
+  // a 257th colour on it makes it a 32-bit picture.
   static PicturePtr Make(std::int64_t w, std::int64_t h, Start start = Start::White);
   // A mask: greys only, white where the window is invisible.
   static PicturePtr MakeMask(std::int64_t w, std::int64_t h, Start start = Start::White);

@@ -86,6 +86,40 @@ struct ColourMask {
   }
 };
 
+// A mask of one byte a pixel that indexes a table of colours, each read as
+// its grey.
+struct IndexedMask {
+  const uchar* line;
+  const uchar* greys;
+  int operator()(int x) const { return greys[line[x]]; }
+  int SkipWhite(int x, int w) const {
+    while (x < w && greys[line[x]] == 255) ++x;
+    return x;
+  }
+  int SkipNotWhite(int x, int w) const {
+    while (x < w && greys[line[x]] != 255) ++x;
+    return x;
+  }
+};
+
+// The colours of a picture row: 32-bit, or one byte a pixel indexing a
+// table. The row a few below is fetched while this one is composed: the
+// guides of the rows below lie near this row's, their pixels far apart in
+// memory.
+struct DirectColours {
+  const QRgb* line;
+  const QRgb* ahead;
+  QRgb operator()(int x) const { return line[x]; }
+  void FetchAhead(int x) const { __builtin_prefetch(ahead + x); }
+};
+struct IndexedColours {
+  const uchar* line;
+  const uchar* ahead;
+  const QRgb* table;
+  QRgb operator()(int x) const { return table[line[x]]; }
+  void FetchAhead(int x) const { __builtin_prefetch(ahead + x); }
+};
+
 // A mask row with parts hidden, which read as white: runs of hidden pixels,
 // left to right and apart, passed in the order the row is searched.
 template <class Mask>
@@ -115,9 +149,8 @@ struct HiddenMask {
 // of each run that differs from the last image's row in scratch, whose
 // pixels it takes out (sets to zero); without scratch, when the image is
 // not compared, it reports nothing. Returns the number of colours.
-template <class Mask, class Changed>
-int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scratch, std::vector<Run>& runs,
-               QRgb* colours, Changed changed) {
+template <class Colours, class Mask, class Changed>
+int ComposeRow(Colours src, Mask mask, int w, QRgb* scratch, std::vector<Run>& runs, QRgb* colours, Changed changed) {
   QRgb* out = colours;
   // Guides and bands are drawn in one colour through one grey: the last
   // pixel's blend is mostly the next one's too.
@@ -126,14 +159,12 @@ int ComposeRow(const QRgb* src, const QRgb* ahead, Mask mask, int w, QRgb* scrat
   QRgb lastShown = 0;
   for (int left = mask.SkipWhite(0, w); left < w;) {
     const int right = mask.SkipNotWhite(left, w);
-    // The guides of the rows below lie near this row's: their picture pixels,
-    // far apart in memory, are fetched while this run is composed.
-    __builtin_prefetch(ahead + left);
+    src.FetchAhead(left);
     int first = -1;
     int last = -1;
     for (int x = left; x < right; ++x) {
       const int g = mask(x);
-      const QRgb c = src[x];
+      const QRgb c = src(x);
       if (g != lastGrey || c != lastColour) {
         lastGrey = g;
         lastColour = c;
@@ -241,7 +272,14 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   const int parts = std::clamp(rows / kLeastPartRows, 1, parallelparts::Count());
   const int partRows = ((rows + parts - 1) / parts + kTile - 1) / kTile * kTile;
   if (parts_.size() < static_cast<std::size_t>(parts)) parts_.resize(static_cast<std::size_t>(parts));
-  const Source source{picture, mask, hidden, reach.width(), compared};
+  Source source{picture, mask, hidden, reach.width(), compared, {}, {}};
+  // Every index of a table reads as a colour: those past its end as none.
+  const QList<QRgb> colours = picture.colorTable();
+  std::copy_n(colours.begin(), std::min<qsizetype>(colours.size(), 256), source.colourTable.begin());
+  const QList<QRgb> maskColours = mask.colorTable();
+  source.maskGreys.fill(0);
+  for (qsizetype i = 0; i < std::min<qsizetype>(maskColours.size(), 256); ++i)
+    source.maskGreys[static_cast<std::size_t>(i)] = static_cast<uchar>(ColourMask{&maskColours[i]}(0));
   parallelparts::Run(parts, [&](int i) {
     ComposeRows(source, i * partRows, std::min(rows, (i + 1) * partRows), parts_[static_cast<std::size_t>(i)]);
   });
@@ -268,7 +306,7 @@ void ShownImage::ComposeRows(const Source& source, int top, int bottom, Part& pa
   const QImage& mask = source.mask;
   const int w = std::min({width, picture.width(), mask.width()});
   const int h = std::min({height, picture.height(), mask.height()});
-  const bool greyMask = mask.format() == QImage::Format_Grayscale8;
+  const bool indexedPicture = picture.format() == QImage::Format_Indexed8;
   part.rows.Clear();
   part.gained.Clear();
   part.lost.Clear();
@@ -283,10 +321,14 @@ void ShownImage::ComposeRows(const Source& source, int top, int bottom, Part& pa
     const bool compare = source.compared && static_cast<std::size_t>(y) < previous_.Count();
     if (compare) previous_.Scatter(y, scratch);
     if (y < h) {
-      const auto* src = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-      const auto* ahead = reinterpret_cast<const QRgb*>(picture.constScanLine(std::min(y + kFetchAhead, h - 1)));
+      const uchar* line = picture.constScanLine(y);
+      const uchar* ahead = picture.constScanLine(std::min(y + kFetchAhead, h - 1));
       auto compose = [&](auto rowMask) {
-        return ComposeRow(src, ahead, rowMask, w, scratch, part.rows.runs, part.colours.data(), changed);
+        auto composeFrom = [&](auto colours) {
+          return ComposeRow(colours, rowMask, w, scratch, part.rows.runs, part.colours.data(), changed);
+        };
+        if (indexedPicture) return composeFrom(IndexedColours{line, ahead, source.colourTable.data()});
+        return composeFrom(DirectColours{reinterpret_cast<const QRgb*>(line), reinterpret_cast<const QRgb*>(ahead)});
       };
       // Rows without a hidden part keep the plain search.
       auto composeUnlessHidden = [&](auto rowMask) {
@@ -294,8 +336,14 @@ void ShownImage::ComposeRows(const Source& source, int top, int bottom, Part& pa
         return compose(HiddenMask<decltype(rowMask)>{rowMask, part.hidden.data(), part.hidden.data() + part.hidden.size()});
       };
       if (!source.hidden.empty()) HiddenInRow(source.hidden, y, w, part.hidden);
-      const int n = greyMask ? composeUnlessHidden(GreyMask{mask.constScanLine(y)})
-                             : composeUnlessHidden(ColourMask{reinterpret_cast<const QRgb*>(mask.constScanLine(y))});
+      const uchar* maskLine = mask.constScanLine(y);
+      int n = 0;
+      if (mask.format() == QImage::Format_Grayscale8)
+        n = composeUnlessHidden(GreyMask{maskLine});
+      else if (mask.format() == QImage::Format_Indexed8)
+        n = composeUnlessHidden(IndexedMask{maskLine, source.maskGreys.data()});
+      else
+        n = composeUnlessHidden(ColourMask{reinterpret_cast<const QRgb*>(maskLine)});
       part.rows.colours.insert(part.rows.colours.end(), part.colours.data(), part.colours.data() + n);
     }
     // The shape gained what the row's runs cover anew, and lost what showed

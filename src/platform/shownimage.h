@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +97,8 @@ class ShownImage {
     const std::vector<QRect>& hidden;
     int reachWidth;
     bool compared;  // with the last image
+    std::array<QRgb, 256> colourTable;  // an indexed picture's
+    std::array<uchar, 256> maskGreys;   // the greys of an indexed mask's colours
   };
 
   // Fills into with this image's pixels from (left, top) on.

@@ -12,6 +12,23 @@ namespace {
 constexpr std::size_t kPooledBytes = std::size_t{1} << 20;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// A spare for each kind of surface the overlay makes at every resize step:
+// its picture, its mask, and any other.
+constexpr std::size_t kKinds = 3;
+std::size_t KindOf(QImage::Format format) {
+  switch (format) {
+    case QImage::Format_Indexed8: return 0;
+    case QImage::Format_Grayscale8: return 1;
+    default: return 2;
+  }
+}
+
+std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// Memory kept for surfaces of this many bytes: up to twice that, in whole
+// huge pages (a screen's mask of 2 MB takes 4).
+bool TooLarge(std::size_t capacity, std::size_t bytes) { return capacity > WholeHugePages(2 * bytes); }
+
 struct Block {
   void* memory;
   std::size_t capacity;
@@ -26,7 +43,7 @@ class Pool {
     std::lock_guard<std::mutex> lock(mutex_);
     lastAsked_[kind] = bytes;
     if (Block* spare = std::exchange(spare_[kind], nullptr)) {
-      if (spare->capacity >= bytes && spare->capacity <= 2 * bytes) return spare;
+      if (spare->capacity >= bytes && !TooLarge(spare->capacity, bytes)) return spare;
       Free(spare);
     }
     return nullptr;
@@ -38,7 +55,7 @@ class Pool {
   // processor spends longer finding the pages than drawing.
   static Block* Allocate(std::size_t bytes, std::size_t kind) {
     for (std::size_t capacity : {bytes + bytes / 4, bytes}) {
-      capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+      capacity = WholeHugePages(capacity);
       if (void* memory = std::aligned_alloc(kHugePage, capacity)) {
 #ifdef MADV_HUGEPAGE
         madvise(memory, capacity, MADV_HUGEPAGE);
@@ -51,7 +68,7 @@ class Pool {
 
   void Give(Block* block) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (block->capacity > 2 * lastAsked_[block->kind]) return Free(block);
+    if (TooLarge(block->capacity, lastAsked_[block->kind])) return Free(block);
     if (Block* old = std::exchange(spare_[block->kind], block)) Free(old);
   }
 
@@ -62,8 +79,8 @@ class Pool {
   }
 
   std::mutex mutex_;
-  std::array<Block*, 2> spare_{};
-  std::array<std::size_t, 2> lastAsked_{};
+  std::array<Block*, kKinds> spare_{};
+  std::array<std::size_t, kKinds> lastAsked_{};
 };
 
 // Never destroyed: a surface may be released at exit, after static objects.
@@ -80,7 +97,7 @@ QImage SurfaceImage(int w, int h, QImage::Format format) {
   const int depth = QImage::toPixelFormat(format).bitsPerPixel();
   const qsizetype bytesPerLine = (qsizetype{w} * depth + 31) / 32 * 4;
   const auto bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(h);
-  const std::size_t kind = depth == 8 ? 0 : 1;
+  const std::size_t kind = KindOf(format);
   Block* block = ThePool().Take(bytes, kind);
   if (!block && bytes < kPooledBytes) return QImage(w, h, format);
   if (!block) block = Pool::Allocate(bytes, kind);

@@ -8,6 +8,6 @@
 
 #include <QImage>
 
-// A w x h image of the given format (RGB32 or Grayscale8), its pixels
+// A w x h image of the given format (RGB32, Indexed8 or Grayscale8), its pixels
 // uninitialised; a null image when the memory cannot be had.
 QImage SurfaceImage(int w, int h, QImage::Format format);

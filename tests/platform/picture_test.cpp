@@ -53,6 +53,9 @@ TEST(PictureFill, PaintsALargeRectangleExactly) {
   }
 }
 
+// A picture's pixels as 32-bit colours, whatever it holds them as.
+QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
 // The same text drawn through a painter onto a copy of the picture, in the
 // surface's font and colour.
 QImage PaintedText(const QImage& image, const QString& text, QPointF at, QRgb colour) {
@@ -83,14 +86,30 @@ TEST(PictureText, PaintsWhatAPainterPaintsAndNothingMoreWhenDrawnAgain) {
       g.FillRect(10, 20, 30, 4);  // something under the text
       g.ForeColor = mask ? 0x000000 : 0xFF0000;
       g.TextSize = 10;
-      const QImage before = picture->Image().copy();
+      const QImage before = Rgb(picture->Image());
       const QImage expected = PaintedText(before, QString::fromLatin1(c.text), c.at, 0xFF000000u | g.ForeColor);
       ASSERT_FALSE(expected == before) << "the painter painted nothing";
       g.DrawString(QString::fromLatin1(c.text), c.at.x(), c.at.y());
-      EXPECT_TRUE(picture->Image() == expected);
+      EXPECT_TRUE(Rgb(picture->Image()) == expected);
       g.DrawString(QString::fromLatin1(c.text), c.at.x(), c.at.y());
-      EXPECT_TRUE(picture->Image() == expected);
+      EXPECT_TRUE(Rgb(picture->Image()) == expected);
     }
+  }
+}
+
+// A picture holds every colour drawn on it, more than an indexed picture's
+// table of 256 included, and shows each where it was drawn.
+TEST(PictureColours, EveryColourDrawnReadsBackWhereItWasDrawn) {
+  PicturePtr picture = Picture::Make(300, 2);
+  Graphics& g = picture->Surface();
+  const auto colour = [](int i) { return static_cast<Color>(0x010203 * i + 0x0A0B0C); };
+  for (int i = 0; i < 300; ++i) {
+    g.ForeColor = colour(i);
+    g.FillRect(i, 0, 1, 1);
+  }
+  for (int i = 0; i < 300; ++i) {
+    ASSERT_EQ(picture->Pixel(i, 0), colour(i) & 0xFFFFFFu) << i;
+    ASSERT_EQ(picture->Pixel(i, 1), 0xFFFFFFu) << i;
   }
 }
 

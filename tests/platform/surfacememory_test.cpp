@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(SurfaceMemory, ASurfaceOfAboutTheReleasedOnesSizeTakesItsMemory) {
@@ -27,6 +29,23 @@ TEST(SurfaceMemory, ASurfaceOfAboutTheReleasedOnesSizeTakesItsMemory) {
   const QImage mask = SurfaceImage(7996, 999, QImage::Format_Grayscale8);
   EXPECT_NE(mask.constBits(), picture);
   EXPECT_EQ(mask.bytesPerLine(), 7996);
+}
+
+// A screen's picture and mask, one byte a pixel each, are made again at
+// every step a pixel larger or smaller: each takes the memory of the one of
+// its kind released before it, although whole huge pages hold more than
+// twice its bytes. (Memory let go instead would go to the first large
+// allocation that follows.)
+TEST(SurfaceMemory, AScreensOneBytePicturesTakeTheirKindsMemory) {
+  for (const QImage::Format format : {QImage::Format_Indexed8, QImage::Format_Grayscale8}) {
+    SCOPED_TRACE(format);
+    QImage surface = SurfaceImage(1920, 1080, format);
+    const uchar* released = surface.constBits();
+    surface = QImage();
+    const std::vector<uchar> other(std::size_t{4} << 20, 1);
+    const QImage next = SurfaceImage(1919, 1079, format);
+    EXPECT_EQ(next.constBits(), released);
+  }
 }
 
 }  // namespace
