@@ -14,6 +14,9 @@ namespace {
 // cores already keep busy.
 constexpr int kMostCores = 8;
 
+// Fewer rows of a screen-wide image are done sooner than a helper wakes.
+constexpr std::int64_t kLeastPartRows = 128;
+
 // Threads that wait for a job and take its parts, one after another, until
 // none is left. Made at the first job and kept: a thread made for each
 // job would cost more than the parts it takes.
@@ -99,6 +102,16 @@ void Run(int parts, const std::function<void(int)>& work) {
   }
   static Helpers helpers(Count() - 1);
   helpers.Run(parts, work);
+}
+
+int PartsOfRows(std::int64_t rows) {
+  return static_cast<int>(std::clamp<std::int64_t>(rows / kLeastPartRows, 1, Count()));
+}
+
+void RunRows(int parts, std::int64_t top, std::int64_t bottom,
+             const std::function<void(std::int64_t from, std::int64_t to)>& work) {
+  const std::int64_t rows = bottom - top;
+  Run(parts, [&](int part) { work(top + rows * part / parts, top + rows * (part + 1) / parts); });
 }
 
 }  // namespace parallelparts

@@ -6,6 +6,7 @@
 // done, so the program stays one thread everywhere else: nothing runs
 // beside its event loop.
 
+#include <cstdint>
 #include <functional>
 
 namespace parallelparts {
@@ -18,5 +19,14 @@ int Count();
 // and those of the other cores; returns once all are done. Parts must not
 // share what they write.
 void Run(int parts, const std::function<void(int part)>& work);
+
+// How many parts `rows` rows of a screen-wide image are best split into:
+// one a core, each of enough rows to be worth it.
+int PartsOfRows(std::int64_t rows);
+
+// Runs work(from, to) for the rows top up to bottom, split into `parts`
+// bands one after another, as Run does.
+void RunRows(int parts, std::int64_t top, std::int64_t bottom,
+             const std::function<void(std::int64_t from, std::int64_t to)>& work);
 
 }  // namespace parallelparts

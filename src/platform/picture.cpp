@@ -86,16 +86,12 @@ void Graphics::Raster::Fill(std::int64_t x, std::int64_t y, std::int64_t w, std:
   // on every core.
   constexpr std::int64_t kLargeBytes = std::int64_t{1} << 19;
   const std::int64_t area = (right - left) * (bottom - top) * (bytes ? 1 : 4);
-  if (area >= kLargeBytes) {
-    const int parts = parallelparts::Count();
-    const std::int64_t rows = bottom - top;
-    parallelparts::Run(parts, [&](int part) {
-      const std::int64_t from = top + rows * part / parts;
-      FillRows(left, right, from, top + rows * (part + 1) / parts);
-    });
+  if (area < kLargeBytes) {
+    FillRows(left, right, top, bottom);
     return;
   }
-  FillRows(left, right, top, bottom);
+  parallelparts::RunRows(parallelparts::Count(), top, bottom,
+                         [&](std::int64_t from, std::int64_t to) { FillRows(left, right, from, to); });
 }
 
 void Graphics::Raster::FillRows(std::int64_t left, std::int64_t right, std::int64_t top, std::int64_t bottom) const {

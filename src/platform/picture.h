@@ -1,6 +1,6 @@
 #pragma once
-// A 32-bit picture with a drawing surface: the overlay draws its guides into
-// two of these (picture and mask), the resource pictures are loaded into them.
+// A picture with a drawing surface: the overlay draws its guides into two of
+// these (picture and mask), the resource pictures are loaded into them.
 
 #include "platform/regularfile.h"
 

@@ -268,8 +268,7 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   // Parts of whole rows of tiles, so that each marks its own tiles changed;
   // each large enough to be worth a core.
   const int rows = std::max(size.height(), static_cast<int>(previous_.Count()));
-  constexpr int kLeastPartRows = 128;
-  const int parts = std::clamp(rows / kLeastPartRows, 1, parallelparts::Count());
+  const int parts = parallelparts::PartsOfRows(rows);
   const int partRows = ((rows + parts - 1) / parts + kTile - 1) / kTile * kTile;
   if (parts_.size() < static_cast<std::size_t>(parts)) parts_.resize(static_cast<std::size_t>(parts));
   Source source{picture, mask, hidden, reach.width(), compared, {}, {}};
@@ -386,13 +385,10 @@ void ShownImage::PutShown(QImage& into, const QRect& area, QPoint origin) const 
   const int top = std::max(area.top(), 0);
   const int bottom = std::min(area.top() + area.height(), static_cast<int>(rows_.Count()));
   // A whole screen's rows are written on every core.
-  constexpr int kLeastPartRows = 128;
-  const int parts = std::clamp((bottom - top) / kLeastPartRows, 1, parallelparts::Count());
   uchar* const bits = into.bits();  // detached once, here
   const qsizetype stride = into.bytesPerLine();
-  parallelparts::Run(parts, [&](int part) {
-    const int from = top + (bottom - top) * part / parts;
-    PutShownRows(bits, stride, area, origin, from, top + (bottom - top) * (part + 1) / parts);
+  parallelparts::RunRows(parallelparts::PartsOfRows(bottom - top), top, bottom, [&](std::int64_t from, std::int64_t to) {
+    PutShownRows(bits, stride, area, origin, static_cast<int>(from), static_cast<int>(to));
   });
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #endif
@@ -62,7 +63,6 @@ class Stack : public QObject {
   }
 
   QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored) {
-    if (resync_) Resync();
     std::unordered_set<xcb_window_t> own;
     std::unordered_set<xcb_window_t> skipped;
     for (WId window : shown) own.insert(TopLevelOf(static_cast<xcb_window_t>(window)));
@@ -91,45 +91,66 @@ class Stack : public QObject {
   // The whole view anew, with the server held still: no report from before
   // it counts, and none can come in between.
   void Resync() {
-    resync_ = false;
     validFrom_ = xcb_grab_server(c_).sequence;
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
     stack_.clear();
     if (tree) {
       const xcb_window_t* children = xcb_query_tree_children(tree.get());
       const int count = xcb_query_tree_children_length(tree.get());
-      std::vector<xcb_get_window_attributes_cookie_t> attributes;
-      std::vector<xcb_get_geometry_cookie_t> geometries;
-      for (int i = 0; i < count; ++i) {
-        attributes.push_back(xcb_get_window_attributes(c_, children[i]));
-        geometries.push_back(xcb_get_geometry(c_, children[i]));
-      }
-      for (int i = 0; i < count; ++i) {
-        Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, attributes[i], nullptr));
-        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, geometries[i], nullptr));
-        if (!a || !g) continue;  // gone meanwhile
-        stack_.push_back({children[i], Outer(g->x, g->y, g->width, g->height, g->border_width),
-                          a->map_state != XCB_MAP_STATE_UNMAPPED, a->_class != XCB_WINDOW_CLASS_INPUT_ONLY});
-      }
+      std::vector<Question> questions;
+      for (int i = 0; i < count; ++i) questions.push_back(Ask(children[i]));
+      for (const Question& question : questions)
+        if (const std::optional<TopLevel> window = Answer(question)) stack_.push_back(*window);
     }
     xcb_ungrab_server(c_);
     xcb_flush(c_);
+    for (const auto& asked : classAsked_) xcb_discard_reply(c_, asked.second);
     classAsked_.clear();
+  }
+
+  // What a window is, asked of the server; the answers wait in the queue.
+  struct Question {
+    xcb_window_t window;
+    xcb_get_window_attributes_cookie_t attributes;
+    xcb_get_geometry_cookie_t geometry;
+  };
+  Question Ask(xcb_window_t window) {
+    return {window, xcb_get_window_attributes(c_, window), xcb_get_geometry(c_, window)};
+  }
+  // None when the window is gone meanwhile.
+  std::optional<TopLevel> Answer(const Question& question) {
+    Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, question.attributes, nullptr));
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, question.geometry, nullptr));
+    if (!a || !g) return std::nullopt;
+    return TopLevel{question.window, Outer(g->x, g->y, g->width, g->height, g->border_width),
+                    a->map_state != XCB_MAP_STATE_UNMAPPED, a->_class != XCB_WINDOW_CLASS_INPUT_ONLY};
   }
 
   // The reports read so far, and the answers to what was asked of new windows.
   void Read() {
     bool changed = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
-      if (event->response_type != 0 && event->full_sequence >= validFrom_) changed |= Apply(*event);
-      std::free(event);
+    for (;;) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) Take(event, changed);
+      // The questions about new windows go out now: the answers wake the
+      // notifier like any report.
+      xcb_flush(c_);
+      changed |= TakeClasses();
+      // Looking for answers reads reports too, which the socket no longer
+      // tells of.
+      xcb_generic_event_t* queued = xcb_poll_for_queued_event(c_);
+      if (!queued) break;
+      Take(queued, changed);
     }
-    TakeClasses();
     if (xcb_connection_has_error(c_)) notifier_->setEnabled(false);
     if (!changed) return;
     std::erase_if(watchers_, [](const Watcher& w) { return w.receiver.isNull(); });
     for (const Watcher& w : std::vector<Watcher>(watchers_))
       if (w.receiver) w.changed();
+  }
+
+  void Take(xcb_generic_event_t* event, bool& changed) {
+    if (event->response_type != 0 && event->full_sequence >= validFrom_) changed |= Apply(*event);
+    std::free(event);
   }
 
   // Takes in one report; whether it changed what shows.
@@ -185,10 +206,11 @@ class Stack : public QObject {
         topLevelOf_.erase(e.window);
         std::erase_if(topLevelOf_, [&e](const auto& entry) { return entry.second == e.window; });
         if (e.parent != root_) return Remove(e.window);
-        // A window that comes to the root from elsewhere comes with its
-        // place but not its size: rare (a window manager that ends), so the
-        // whole view is read again.
-        resync_ = true;
+        // Given back to the root, as a window manager does with every window
+        // it stops managing: the report holds its place but not its size.
+        // It comes on top of the stack, mapped again later if it was mapped.
+        Remove(e.window);
+        if (const std::optional<TopLevel> window = Answer(Ask(e.window))) stack_.push_back(*window);
         return true;
       }
       default:
@@ -196,20 +218,26 @@ class Stack : public QObject {
     }
   }
 
-  void TakeClasses() {
-    std::erase_if(classAsked_, [this](const std::pair<xcb_window_t, unsigned>& asked) {
+  // Whether a window that shows turned out to show nothing.
+  bool TakeClasses() {
+    bool changed = false;
+    std::erase_if(classAsked_, [this, &changed](const std::pair<xcb_window_t, unsigned>& asked) {
       void* reply = nullptr;
       xcb_generic_error_t* error = nullptr;
       if (!xcb_poll_for_reply(c_, asked.second, &reply, &error)) return false;
       if (reply) {
         const auto at = Find(asked.first);
-        if (at != stack_.end())
-          at->drawn = static_cast<xcb_get_window_attributes_reply_t*>(reply)->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
+        const bool drawn = static_cast<xcb_get_window_attributes_reply_t*>(reply)->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
+        if (at != stack_.end() && at->drawn != drawn) {
+          at->drawn = drawn;
+          changed |= at->mapped;
+        }
       }
       std::free(reply);
       std::free(error);
       return true;
     });
+    return changed;
   }
 
   // The child of the root that holds window: the window itself, or its
@@ -259,7 +287,6 @@ class Stack : public QObject {
   std::unordered_map<xcb_window_t, xcb_window_t> topLevelOf_;
   std::vector<std::pair<xcb_window_t, unsigned>> classAsked_;  // and the request's number
   std::uint32_t validFrom_ = 0;  // reports of requests before this one are stale
-  bool resync_ = false;
   std::vector<Watcher> watchers_;
 };
 

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -555,15 +556,26 @@ QString Output(const QString& program, const QStringList& arguments) {
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// Each pixel's grey, as a grayscale print shows it.
-QImage Greys(const QImage& picture) {
-  QImage grey = picture.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < grey.height(); ++y)
-    for (int x = 0; x < grey.width(); ++x) {
-      const int level = qGray(grey.pixel(x, y));
-      grey.setPixel(x, y, qRgb(level, level, level));
-    }
-  return grey;
+// The page at 100 dots an inch, as pdftoppm draws the PDF at `pdf`.
+QImage PageOf(const QString& pdf) {
+  const QString png = pdf.chopped(4);
+  Output("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, png});
+  return QImage(png + ".png");
+}
+
+// The page as Qt's own PDF engine prints the picture in greys, on the same
+// page and at the same resolution: what a grayscale print must look like.
+QImage PrintedInGreysByQt(const QImage& picture, const QPageLayout& layout, int resolution, const QString& pdf) {
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageLayout(layout);
+  printer.setResolution(resolution);
+  printer.setColorMode(QPrinter::GrayScale);
+  QPainter painter(&printer);
+  painter.drawImage(QPoint(0, 0), picture);
+  painter.end();
+  return PageOf(pdf);
 }
 
 // The PDF is one page as the dialogs set it up (landscape for a wide
@@ -574,11 +586,13 @@ TEST_F(ImageOutputTest, PrintingToAPdfGivesOnePageWithThePictureAtItsOwnSize) {
     SCOPED_TRACE(grey ? "grayscale" : "colour");
     const QString pdf = Path(grey ? "grey.pdf" : "colour.pdf");
     QPageLayout layout;
+    int resolution = 0;
     dialogs::AnswerNextPageSetupWith([](QPrinter&) { return true; });
     dialogs::AnswerNextPrintWith([&](QPrinter& p) {
       p.setOutputFileName(pdf);
       if (grey) p.setColorMode(QPrinter::GrayScale);
       layout = p.pageLayout();
+      resolution = p.resolution();
       return true;
     });
     overlay->ImagePrint();
@@ -596,10 +610,12 @@ TEST_F(ImageOutputTest, PrintingToAPdfGivesOnePageWithThePictureAtItsOwnSize) {
     EXPECT_EQ(image[12], "100");  // 324 pixels over 3.24 inches: not fitted to the page
     EXPECT_EQ(image[13], "100");
     // The page as it prints at the picture's resolution.
-    Output("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, Path("page")});
-    const QImage page(Path("page.png"));
-    const QPoint corner = layout.paintRectPixels(100).topLeft();
-    EXPECT_LT(MeanDifference(page.copy(QRect(corner, QSize(324, 200))), grey ? Greys(Expected()) : Expected()), 3.0);
+    const QImage page = PageOf(pdf);
+    const QRect placed(layout.paintRectPixels(100).topLeft(), QSize(324, 200));
+    const QImage expected =
+        grey ? PrintedInGreysByQt(Expected(), layout, resolution, Path("qt.pdf")).copy(placed) : Expected();
+    EXPECT_LT(MeanDifference(page.copy(placed), expected), 3.0);
+    const QPoint corner = placed.topLeft();
     EXPECT_EQ(page.pixel(corner - QPoint(1, 1)), qRgb(255, 255, 255));
   }
 }

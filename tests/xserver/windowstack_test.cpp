@@ -6,6 +6,7 @@
 #include "platform/windowstack.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -41,6 +42,7 @@ class OtherClient {
   void Lower(xcb_window_t id) { Stack(id, XCB_STACK_MODE_BELOW); }
   void Unmap(xcb_window_t id) { xcb_unmap_window(c_, id), Done(id); }
   void Map(xcb_window_t id) { xcb_map_window(c_, id), Done(id); }
+  xcb_window_t Root() const { return root_; }
   void Reparent(xcb_window_t id, xcb_window_t parent, int x, int y) {
     xcb_reparent_window(c_, id, parent, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     Done(id);
@@ -137,9 +139,37 @@ TEST_F(ProgramWindow, ShowsItsFrameWhereverItIsMoved) {
   EXPECT_GE(reports, 3);
 
   // Another window over the frame covers it, decorations and all.
-  other.Window({350, 60, 100, 30});
+  const xcb_window_t over = other.Window({350, 60, 100, 30});
   CatchUp();
   EXPECT_EQ(Showing(), Region({{390, 70, 320, 240}}) - QRegion(350, 60, 100, 30));
+
+  // Given back to the root, as when the window manager stops managing it:
+  // the window alone, on top of the other.
+  other.Reparent(static_cast<xcb_window_t>(window.winId()), other.Root(), 330, 40);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(330, 40, 300, 200));
+  other.Raise(over);
+  CatchUp();
+  EXPECT_EQ(Showing(), Region({{330, 40, 300, 200}}) - QRegion(350, 60, 100, 30));
+}
+
+// Only the program's event loop runs, as while nothing of the program's own
+// changes: a window that shows nothing, put over it, is known as such, and
+// the watchers hear of it.
+TEST_F(ProgramWindow, AWindowOverItThatShowsNothingIsTakenForWhatItIsUnasked) {
+  int reports = 0;
+  QObject receiver;
+  windowstack::Watch(&receiver, [&reports] { ++reports; });
+  ASSERT_EQ(Showing(), QRegion(100, 100, 300, 200));  // as the overlay asked before
+  other.Window({100, 100, 50, 50}, XCB_WINDOW_CLASS_INPUT_ONLY);
+  QRegion seen;
+  QElapsedTimer waited;
+  waited.start();
+  for (int heard = 0; seen != QRegion(100, 100, 300, 200) && waited.elapsed() < 5000;) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (reports != heard) seen = Showing(), heard = reports;
+  }
+  EXPECT_EQ(seen, QRegion(100, 100, 300, 200));
 }
 
 }  // namespace
