@@ -41,19 +41,19 @@ void MyOverlay::RedrawSpirals() {
   const Integer h = CM::GridHeight;
   // The arcs bring their own colours; these pens are for the steps after.
   SetGuidePens();
-  // Worked out at once, on every core, before each is drawn in turn.
-  std::vector<ArcInputs> arcs;
+  std::vector<spirals::Arc> arcs;
   ForEachSelectedSpiral([&](Spiral spiral) {
-    for (const spirals::Arc& arc : spirals::Arcs(spiral, o, w, h)) {
-      const spirals::ArcShape shape = spirals::ShapeOfArc(arc, CM::GridWidth, CM::GridHeight);
-      arcs.push_back({shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep});
-    }
+    const auto ofSpiral = spirals::Arcs(spiral, o, w, h);
+    arcs.insert(arcs.end(), ofSpiral.begin(), ofSpiral.end());
   });
-  PrepareArcPixels(arcs);
-  ForEachSelectedSpiral([&](Spiral spiral) {
-    for (const spirals::Arc& arc : spirals::Arcs(spiral, o, w, h))
-      SpiralDraw(arc.sweep, arc.start, arc.heightPower, arc.widthPower, arc.cx, arc.cy);
-  });
+  // Their pixels worked out at once, on every core, before each is drawn in turn.
+  std::vector<ArcInputs> inputs;
+  for (const spirals::Arc& arc : arcs) {
+    const spirals::ArcShape shape = spirals::ShapeOfArc(arc, w, h);
+    inputs.push_back({shape.cx, shape.cy, shape.rx, shape.ry, shape.start, shape.sweep});
+  }
+  PrepareArcPixels(inputs);
+  for (const spirals::Arc& arc : arcs) SpiralDraw(arc.sweep, arc.start, arc.heightPower, arc.widthPower, arc.cx, arc.cy);
 }
 
 void MyOverlay::SpiralDraw(double sweepQuarters, double startQuarters, double heightPower, double widthPower,

@@ -198,11 +198,8 @@ void OverlayMBS::UpdateNow() {
   QEvent paintNow(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(widget_, &paintNow);
   const QRegion painted = *std::exchange(painted_, std::nullopt);
-  const qreal ratio = widget_->devicePixelRatioF();
-  QRegion onScreen;
-  for (const QRect& r : painted.translated(widget_->geometry().topLeft()))
-    onScreen += QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
-  compositedscreen::WaitUntilDrawn(onScreen);
+  compositedscreen::WaitUntilDrawn(
+      screen::ToDevicePixels(painted.translated(widget_->geometry().topLeft()), widget_->devicePixelRatioF()));
 }
 
 void OverlayMBS::ShowUpdate() {

@@ -1,5 +1,6 @@
 #include "platform/programwindows.h"
 
+#include "platform/screen.h"
 #include "platform/windowstack.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegion>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
@@ -73,13 +73,8 @@ std::vector<QRect> ShownOnX(const Skip& skip) {
   // Only windows made on the screen: asking any other for its id would make it.
   for (QWindow* window : QGuiApplication::topLevelWindows())
     if (window->handle()) (skip(*window) ? ignored : shown).push_back(window->winId());
-  const QRegion device = windowstack::Showing(shown, ignored);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-  if (ratio == 1.0) return {device.begin(), device.end()};
-  QRegion scaled;
-  for (const QRect& r : device) scaled += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
-  return {scaled.begin(), scaled.end()};
+  const QRegion showing = screen::FromDevicePixels(windowstack::Showing(shown, ignored), screen::MainScaleFactor());
+  return {showing.begin(), showing.end()};
 }
 
 }  // namespace

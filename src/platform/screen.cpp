@@ -26,6 +26,25 @@ double MainScaleFactor() {
 
 std::int64_t MainDeviceWidth() { return numbers::Round(static_cast<double>(MainWidth()) * MainScaleFactor()); }
 
+namespace {
+
+template <class Scale>
+QRegion Scaled(const QRegion& region, Scale scale) {
+  QRegion scaled;
+  for (const QRect& r : region) scaled += QRectF(scale(QPointF(r.topLeft())), scale(QSizeF(r.size()))).toAlignedRect();
+  return scaled;
+}
+
+}  // namespace
+
+QRegion ToDevicePixels(const QRegion& region, double ratio) {
+  return ratio == 1.0 ? region : Scaled(region, [ratio](auto v) { return v * ratio; });
+}
+
+QRegion FromDevicePixels(const QRegion& region, double ratio) {
+  return ratio == 1.0 ? region : Scaled(region, [ratio](auto v) { return v / ratio; });
+}
+
 std::int64_t DesktopLargerSide() {
   QRect desktop;
   for (const QScreen* s : QGuiApplication::screens()) desktop |= s->geometry();

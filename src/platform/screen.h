@@ -1,6 +1,7 @@
 #pragma once
 // The main screen and the whole desktop as the program sees them.
 
+#include <QRegion>
 #include <cstdint>
 
 // A window's top-left corner on the screen.
@@ -19,6 +20,11 @@ double MainScaleFactor();
 // The main screen's width in device pixels: the pixels a capture counts and
 // the monitor's own resolution.
 std::int64_t MainDeviceWidth();
+
+// A region in screen pixels as device pixels at ratio, and back: each
+// rectangle grown to the whole pixels it touches.
+QRegion ToDevicePixels(const QRegion& region, double ratio);
+QRegion FromDevicePixels(const QRegion& region, double ratio);
 
 // The larger side of the rectangle that holds every screen of the desktop,
 // in screen pixels; 0 while there is no screen.

@@ -13,9 +13,15 @@ BUILD_DIR="$(dirname "$PROGRAM")"
 WORK="$(mktemp -d)"
 PIDS=()
 
-cleanup() {
+# Ends every process started here: the X server, its managers, the program.
+stop_session() {
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  PIDS=()
+}
+
+cleanup() {
+  stop_session
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -236,6 +242,15 @@ overlay_rect() {
   read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"$extents")"
   ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
 }
+
+# The pointer moved to the screen's far corner, out of what is looked at.
+park_pointer() { xdotool mousemove 1900 1060; }
+
+# How many pixels of the picture $WORK/$1.png differ from those of $WORK/$2.png.
+differing() { compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true; }
+
+# How many pixels of the picture $1 within the area $2 (WxH+X+Y) are guide red.
+red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
 
 # What the X server finds under the pointer: the top-level window (a
 # frame, under a window manager) that takes a click there.

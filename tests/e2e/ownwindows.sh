@@ -19,12 +19,8 @@ expect_takes_pointer() {
   done
 }
 
-# The screen's pixels in an area, kept as a picture, and the number that
-# differ from those of an earlier one.
+# The screen's pixels in an area, kept as a picture.
 crop() { convert "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage "$WORK/$5.png"; }
-differing() { compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true; }
-
-park_pointer() { xdotool mousemove 1900 1060; }
 
 own_windows_over_overlay() {
   local manager=$1 compositing=${2:-} i got bottom

@@ -34,7 +34,7 @@ screenshot 0.5
 "$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" || fail "no picture on the clipboard after Ctrl+C"
 [ "$(identify -format '%wx%h' "$WORK/copied.png")" = 200x324 ] || fail "the copied picture is not 200x324"
 convert "$WORK/shot.png" -crop "200x324+$L+$T" +repage "$WORK/expected.png"
-differ=$(compare -metric AE "$WORK/copied.png" "$WORK/expected.png" null: 2>&1 || true)
+differ=$(differing copied expected)
 [ "$differ" = 0 ] || fail "$differ pixels of the copied picture differ from the screen under the overlay"
 
 hold_ctrl_and_type o

@@ -10,12 +10,6 @@ source "$(dirname "$0")/lib.sh"
 L=$(((3840 - 324) / 2))
 T=$(((2160 - 200) / 2 - 192))
 
-stop_session() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  PIDS=()
-}
-
 # The overlay window's left edge on the screen.
 overlay_left() { xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/ {print $4}'; }
 
@@ -83,7 +77,7 @@ for mode in composited bare; do
       fail "the spirals dialog does not take the pointer over the full-screen overlay"
     xdotool mousemove 3000 2000
     screenshot 0.8
-    red=$(convert "$WORK/shot.png" -crop "${ww}x$wh+$wx+$wy" +repage txt:- | grep -c '#FF0000' || true)
+    red=$(red_in "$WORK/shot.png" "${ww}x$wh+$wx+$wy")
     [ "$red" = 0 ] || fail "$red red pixels of guides show over the spirals dialog"
   fi
 

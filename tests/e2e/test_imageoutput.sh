@@ -29,7 +29,7 @@ for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
 screenshot 0.8
 convert "$WORK/shot.png" -crop "324x200+$L+$T" +repage "$WORK/expected.png"
 [ "$(identify -format '%wx%h' "$WORK/saved.png")" = 324x200 ] || fail "the saved picture is not 324x200"
-differ=$(compare -metric AE "$WORK/saved.png" "$WORK/expected.png" null: 2>&1 || true)
+differ=$(differing saved expected)
 [ "$differ" = 0 ] || fail "$differ pixels of the saved file differ from the screen"
 [ "$(convert "$WORK/saved.png" -crop "1x1+123+100" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ] ||
   fail "the saved file lacks the golden line"

@@ -41,7 +41,6 @@ expect_nothing_around 327 202
 xdotool mousemove $((cx + 27 * 8 + 14)) "$strip" click 1
 sleep 0.3
 xdotool mousemove $((cx + 27 * 5 + 14)) "$strip" click 4
-park_pointer() { xdotool mousemove 1900 1060; }
 park_pointer
 screenshot 0.8
 overlay_rect
@@ -59,7 +58,7 @@ key_and_let_go "$dialog" Escape
 park_pointer
 screenshot 0.8
 convert "$WORK/shot.png" -crop "$area" +repage "$WORK/after-dialog.png"
-differ=$(compare -metric AE "$WORK/labels.png" "$WORK/after-dialog.png" null: 2>&1 || true)
+differ=$(differing labels after-dialog)
 [ "$differ" = 0 ] || fail "$differ pixels of the overlay changed as a dialog opened and closed over it"
 
 # Saved, the picture is the screen.
@@ -67,9 +66,9 @@ save_through_button $((cx + 270 + 14)) "$strip" "$WORK/saved"
 park_pointer
 screenshot 0.8
 convert "$WORK/shot.png" -crop "$area" +repage "$WORK/screen.png"
-differ=$(compare -metric AE "$WORK/labels.png" "$WORK/screen.png" null: 2>&1 || true)
+differ=$(differing labels screen)
 [ "$differ" = 0 ] || fail "$differ pixels of the overlay changed with the save"
-differ=$(compare -metric AE "$WORK/saved.png" "$WORK/screen.png" null: 2>&1 || true)
+differ=$(differing saved screen)
 [ "$differ" = 0 ] || fail "$differ pixels of the saved picture differ from the screen"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"

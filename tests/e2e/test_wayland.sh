@@ -244,7 +244,7 @@ expect_screen_under_overlay() {
   [ -z "${3:-}" ] || leave_out=(-fill black -draw "rectangle $3")
   convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "${leave_out[@]}" "$WORK/expected.png"
   convert "$1" "${leave_out[@]}" "$WORK/compared.png"
-  differ=$(compare -metric AE "$WORK/compared.png" "$WORK/expected.png" null: 2>&1 || true)
+  differ=$(differing compared expected)
   [ "$differ" = 0 ] || fail "$differ pixels of $2 differ from the screen"
 }
 
@@ -276,8 +276,6 @@ save_button=$((cx + 270 + 14))
 xdotool mousemove $((cx + 297 + 14)) "$strip" click 1
 sleep 1
 in_session grim "$RUN/screen.png"
-# Red pixels of a part of a picture.
-red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
 [ "$(red_in "$RUN/screen.png" "325x$((ch - 20))+$cx+$((cy + 20))")" = 0 ] || fail "guides show over the control window"
 mv "$WORK/copied.png" "$WORK/copied-before.png"
 for _ in $(seq 50); do
