@@ -4,8 +4,11 @@
 // knows only the program's own windows, and of those only what the window
 // manager tells them: openbox tells a window nothing while it drags its
 // frame, and nothing at all of the windows that come over it. The view is
-// kept from the server's reports on a connection of the program's own, so
-// reading it costs no round trip to the server.
+// kept from the server's reports on a connection of the program's own, and
+// from what the program asks of each window as it comes: reading it costs
+// a round trip only the first time the program's window is asked about, or
+// when a window the program holds or one with an alpha channel comes
+// (windowlook.h says what each window hides).
 
 #include <QRegion>
 #include <QWindow>
@@ -20,19 +23,23 @@ namespace windowstack {
 bool Available();
 
 // Calls changed, for as long as receiver lives, once a top-level window of
-// the screen may have been mapped or unmapped, moved, changed size or
-// changed place in the stacking order.
+// the screen may have been mapped or unmapped, moved, changed size, shape
+// or place in the stacking order, or what shows of it may have changed.
 void Watch(QObject* receiver, std::function<void()> changed);
 
 // Takes in what the X server did for every request the program sent before
-// this call.
+// this call, and the answers to what that made the view ask.
 void CatchUp();
 
 // What shows on the screen of the windows `shown`, in device pixels: the
 // top-level window that holds each (its frame, the window manager's
 // decorations included), less what the top-level windows stacked above it
-// cover. The top-level windows of `shown` and of `ignored` cover nothing;
+// hide. The top-level windows of `shown` and of `ignored` hide nothing;
 // those of `ignored` show nothing either.
 QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
+
+// The top-level windows stacked above the one that holds `window`, but for
+// those that hold the windows `own`, that hide part of it.
+std::vector<WId> OthersAbove(WId window, const std::vector<WId>& own);
 
 }  // namespace windowstack

@@ -3,23 +3,31 @@
 // programs and for a window manager, which moves the frame it put a window
 // in without telling the window.
 
+#include "platform/windowshape.h"
 #include "platform/windowstack.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // Another client of the same X server.
 class OtherClient {
  public:
-  OtherClient() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root) {}
+  OtherClient()
+      : c_(xcb_connect(nullptr, nullptr)), screen_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data), root_(screen_->root) {}
   ~OtherClient() { xcb_disconnect(c_); }
   OtherClient(const OtherClient&) = delete;
   OtherClient& operator=(const OtherClient&) = delete;
@@ -33,9 +41,28 @@ class OtherClient {
     xcb_map_window(c_, id);
     return Done(id);
   }
+  // A window with an alpha channel, in parent (the root by default), mapped.
+  xcb_window_t AlphaWindow(QRect r, xcb_window_t parent = XCB_NONE) {
+    const xcb_visualid_t visual = ArgbVisual();
+    const xcb_colormap_t colormap = xcb_generate_id(c_);
+    xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, root_, visual);
+    const xcb_window_t id = xcb_generate_id(c_);
+    const std::uint32_t values[] = {0, 1, colormap};
+    xcb_create_window(c_, 32, id, parent == XCB_NONE ? root_ : parent, static_cast<std::int16_t>(r.x()),
+                      static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
+                      XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP, values);
+    xcb_map_window(c_, id);
+    return Done(id);
+  }
   void Move(xcb_window_t id, int x, int y) {
     const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
     xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    Done(id);
+  }
+  void Resize(xcb_window_t id, int width, int height) {
+    const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     Done(id);
   }
   void Raise(xcb_window_t id) { Stack(id, XCB_STACK_MODE_ABOVE); }
@@ -47,6 +74,42 @@ class OtherClient {
     xcb_reparent_window(c_, id, parent, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
     Done(id);
   }
+  // Sets a shape, in the window's own pixels; no rectangles at all unshapes it.
+  void SetShape(xcb_window_t id, xcb_shape_kind_t kind, const QRegion& shape) {
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : shape)
+      rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                       static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                         static_cast<std::uint32_t>(rects.size()), rects.data());
+    Done(id);
+  }
+  void Unshape(xcb_window_t id, xcb_shape_kind_t kind) {
+    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, kind, id, 0, 0, XCB_NONE);
+    Done(id);
+  }
+  // The shadow a client-side decorated window names: left, right, top, bottom.
+  void SetShadow(xcb_window_t id, std::initializer_list<std::uint32_t> margins) {
+    const std::vector<std::uint32_t> values(margins);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, Atom("_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+    Done(id);
+  }
+  // As a window manager marks the windows it manages.
+  void MarkManaged(xcb_window_t id) {
+    const xcb_atom_t state = Atom("WM_STATE");
+    const std::uint32_t normal[] = {1, XCB_NONE};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, state, state, 32, 2, normal);
+    Done(id);
+  }
+  // Takes the screen as a compositing manager does, for as long as the
+  // window given back lives.
+  xcb_window_t Composite() {
+    const xcb_window_t owner = Window({-10, -10, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
+    xcb_set_selection_owner(c_, owner, Atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+    return Done(owner);
+  }
+  void Destroy(xcb_window_t id) { xcb_destroy_window(c_, id), Done(id); }
 
  private:
   void Stack(xcb_window_t id, std::uint32_t mode) {
@@ -58,7 +121,22 @@ class OtherClient {
     std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
     return id;
   }
+  xcb_atom_t Atom(const char* name) {
+    auto* reply =
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+  }
+  xcb_visualid_t ArgbVisual() const {
+    for (auto d = xcb_screen_allowed_depths_iterator(screen_); d.rem; xcb_depth_next(&d))
+      if (d.data->depth == 32)
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+          if (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) return v.data->visual_id;
+    return XCB_NONE;
+  }
   xcb_connection_t* c_;
+  const xcb_screen_t* screen_;
   xcb_window_t root_;
 };
 
@@ -132,11 +210,12 @@ TEST_F(ProgramWindow, ShowsItsFrameWhereverItIsMoved) {
   QObject receiver;
   windowstack::Watch(&receiver, [&reports] { ++reports; });
   for (int step = 1; step <= 3; ++step) {
+    const int before = reports;
     other.Move(frame, 90 + 100 * step, 70);
     CatchUp();
     EXPECT_EQ(Showing(), QRegion(90 + 100 * step, 70, 320, 240));
+    EXPECT_GT(reports, before) << "no word of move " << step;
   }
-  EXPECT_GE(reports, 3);
 
   // Another window over the frame covers it, decorations and all.
   const xcb_window_t over = other.Window({350, 60, 100, 30});
@@ -170,6 +249,106 @@ TEST_F(ProgramWindow, AWindowOverItThatShowsNothingIsTakenForWhatItIsUnasked) {
     if (reports != heard) seen = Showing(), heard = reports;
   }
   EXPECT_EQ(seen, QRegion(100, 100, 300, 200));
+}
+
+// A frame ten pixels wide, in a window's own pixels.
+QRegion Ring(QSize size) { return QRegion(QRect(QPoint(), size)) - QRect(QPoint(10, 10), size - QSize(20, 20)); }
+
+TEST_F(ProgramWindow, AShapedWindowHidesOnlyItsShapeAsItChanges) {
+  const QRect over(150, 120, 200, 100);
+  const xcb_window_t ring = other.Window(over);
+  other.SetShape(ring, XCB_SHAPE_SK_BOUNDING, Ring(over.size()));
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - Ring(over.size()).translated(over.topLeft()));
+
+  // Moved, the shape goes with it; resized, it stays as it was set.
+  other.Move(ring, 160, 130);
+  other.Resize(ring, 220, 100);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - Ring(over.size()).translated(160, 130));
+
+  // A new shape while shown, then none: the whole rectangle.
+  other.SetShape(ring, XCB_SHAPE_SK_BOUNDING, QRect(0, 0, 50, 20));
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(160, 130, 50, 20));
+  other.Unshape(ring, XCB_SHAPE_SK_BOUNDING);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(160, 130, 220, 100));
+  other.Resize(ring, 100, 50);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(160, 130, 100, 50));
+}
+
+// A window with an alpha channel, as a compositing manager blends it.
+struct Blended : ProgramWindow {
+  xcb_window_t manager = other.Composite();
+  Blended() { EXPECT_TRUE(Within(5000, [] { return windowshape::CompositingManagerRunning(); })); }
+  // The next test's compositing manager finds the screen free.
+  ~Blended() override {
+    if (manager != XCB_NONE) Stop();
+  }
+  void Stop() {
+    other.Destroy(std::exchange(manager, XCB_NONE));
+    EXPECT_TRUE(Within(5000, [] { return !windowshape::CompositingManagerRunning(); }));
+  }
+  static bool Within(int ms, const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  }
+};
+
+TEST_F(Blended, AWindowWithAnAlphaChannelHidesWhereItTakesClicksLessItsShadow) {
+  const QRect over(150, 120, 200, 100);
+  const QRegion program(100, 100, 300, 200);
+  // A shadow kept out of the input region, as GTK keeps it, resize
+  // handles and all, and named; or only one of the two.
+  const xcb_window_t window = other.AlphaWindow(over);
+  other.SetShape(window, XCB_SHAPE_SK_INPUT, QRect(6, 6, 188, 88));
+  other.SetShadow(window, {10, 10, 10, 10});
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(160, 130, 180, 80));
+  other.SetShadow(window, {});
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(156, 126, 188, 88));
+  other.Unshape(window, XCB_SHAPE_SK_INPUT);
+  other.SetShadow(window, {20, 0, 0, 0});
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(170, 120, 180, 100));
+
+  // Transparent in the middle, where it takes no click.
+  other.SetShadow(window, {});
+  other.SetShape(window, XCB_SHAPE_SK_INPUT, Ring(over.size()));
+  CatchUp();
+  EXPECT_EQ(Showing(), program - Ring(over.size()).translated(over.topLeft()));
+
+  // Without a compositing manager the X server shows the whole window.
+  Stop();
+  EXPECT_EQ(Showing(), program - over);
+}
+
+// As a window manager frames a window with an alpha channel: its frame
+// shows whole, the window in it as it says.
+TEST_F(Blended, AWindowWithAnAlphaChannelInAFrameHidesItsFrameAndWhereItTakesClicks) {
+  const xcb_window_t frame = other.AlphaWindow({150, 100, 200, 150});
+  // The window is a child of a child of the frame, as openbox puts it.
+  const xcb_window_t inner = other.AlphaWindow({0, 30, 200, 120}, frame);
+  const xcb_window_t client = other.AlphaWindow({0, 0, 200, 120});
+  other.SetShape(client, XCB_SHAPE_SK_INPUT, QRect(10, 10, 180, 100));
+  other.MarkManaged(client);
+  other.Unmap(frame);
+  other.Reparent(client, inner, 0, 0);
+  other.Map(frame);
+  CatchUp();
+  const QRegion program(100, 100, 300, 200);
+  EXPECT_EQ(Showing(), program - QRegion(150, 100, 200, 30) - QRegion(160, 140, 180, 100));
+
+  // Its window shrunk in the frame, and its input region changed.
+  other.Resize(client, 100, 120);
+  other.SetShape(client, XCB_SHAPE_SK_INPUT, QRect(0, 0, 100, 60));
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(150, 100, 200, 30) - QRegion(250, 130, 100, 120) - QRegion(150, 130, 100, 60));
 }
 
 }  // namespace

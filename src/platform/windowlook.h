@@ -1,0 +1,37 @@
+#pragma once
+// What a top-level window of another program hides of the windows below it.
+// The X server draws a window only inside its bounding shape. A window with
+// an alpha channel, blended by a compositing manager, may also be
+// transparent inside it: the client-side decorations of GTK and others draw
+// a shadow around the window, keep it out of the input region and name its
+// width in _GTK_FRAME_EXTENTS. Such a window is taken to show where it takes
+// clicks, less that shadow; a window manager's frame around it shows whole.
+
+#include <QMargins>
+#include <QRect>
+#include <QRegion>
+#include <optional>
+
+namespace windowstack {
+
+// The program's window that a top-level window holds: the top-level
+// itself, or the window in the frame a window manager made for it.
+struct Content {
+  std::optional<QRect> place;    // in the top-level's own pixels; none: the top-level itself
+  std::optional<QRegion> input;  // in its own pixels; none: all of it
+  QMargins shadow;
+};
+
+struct WindowLook {
+  QRect rect;  // on the screen, border included
+  int border = 0;
+  std::optional<QRegion> bounding;  // in the window's own pixels; none: unshaped
+  bool alpha = false;
+  std::optional<Content> content;  // none while not known
+};
+
+// What the window hides of those below it, on the screen; `blended` while
+// a compositing manager blends windows by their alpha channel.
+QRegion Hides(const WindowLook& window, bool blended);
+
+}  // namespace windowstack
