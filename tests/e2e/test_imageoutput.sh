@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The save button writes what the screen shows under the overlay, guides
-# included, through the save dialog; with the grid locked, a click on a guide
-# line passes through the overlay to the window below.
+# included, through the save dialog, and a picture it replaces keeps its
+# mode; with the grid locked, a click on a guide line passes through the
+# overlay to the window below.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -14,16 +15,26 @@ find_control_window
 lock_button=$((cx + 243 + 14))
 save_button=$((cx + 270 + 14))
 
+# Opens the save dialog through the save button; sets dialog to its id.
+open_save_dialog() {
+  xdotool mousemove "$save_button" "$strip" click 1
+  dialog=$(wait_window "Save Image File")
+}
+
+# Types the name into the save dialog as a user would, and presses Return.
+save_as() {
+  xdotool key --window "$dialog" ctrl+a
+  xdotool type --window "$dialog" --delay 20 "$1"
+  key_and_let_go "$dialog" Return
+}
+
 # Save through the save button, answering the dialog as a user would.
-xdotool mousemove "$save_button" "$strip" click 1
-dialog=$(wait_window "Save Image File")
+open_save_dialog
 # Moved over the overlay, the dialog covers its guides.
 xdotool windowmove --sync "$dialog" $((L - 20)) $((T - 20))
 screenshot 0.5
 [ "$(pixel $((L + 123)) $((T + 100)))" != FF0000 ] || fail "the save dialog opened below the overlay"
-xdotool key --window "$dialog" ctrl+a
-xdotool type --window "$dialog" --delay 20 "$WORK/saved"
-key_and_let_go "$dialog" Return
+save_as "$WORK/saved"
 for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
 [ -s "$WORK/saved.png" ] || fail "no file saved (a name without an ending gets .png)"
 screenshot 0.8
@@ -33,6 +44,25 @@ differ=$(differing saved expected)
 [ "$differ" = 0 ] || fail "$differ pixels of the saved file differ from the screen"
 [ "$(convert "$WORK/saved.png" -crop "1x1+123+100" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ] ||
   fail "the saved file lacks the golden line"
+
+# Saved again over it, made read-only: root may replace it once the dialog's
+# question is answered Yes (an ordinary user may not), and the new picture
+# keeps the mode.
+mode=$([ "$(id -u)" = 0 ] && echo 444 || echo 640)
+chmod "$mode" "$WORK/saved.png"
+earlier=$(stat -c %i "$WORK/saved.png")
+open_save_dialog
+save_as "$WORK/saved"
+for _ in $(seq 30); do
+  question=$(xdotool search --onlyvisible --name "Save Image File" | grep -vx "$dialog") && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "the save dialog asked nothing before replacing saved.png"
+key_and_let_go "$question" y
+for _ in $(seq 50); do [ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ] && break; sleep 0.1; done
+[ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ] || fail "Yes did not replace saved.png"
+[ "$(stat -c %a "$WORK/saved.png")" = "$mode" ] ||
+  fail "the replaced saved.png has mode $(stat -c %a "$WORK/saved.png"), not $mode"
 
 # Unlocked, a click on a guide line is the overlay's own.
 xdotool mousemove $((L + 123)) $((T + 100)) click 1

@@ -6,7 +6,8 @@
 # pipe and wait there for a reader, and answers the others in boxes of its
 # own. (The messages' words are checked in-process: the box does not give
 # them away.) A file already there is replaced only once the user says so,
-# by a whole PDF. The program goes on, and a close request ends it.
+# by a whole PDF of the same mode. The program goes on, and a close request
+# ends it.
 source "$(dirname "$0")/lib.sh"
 
 out="$WORK/out"
@@ -14,6 +15,9 @@ mkdir "$out" "$out/folder.pdf"
 mkfifo "$out/pipe.pdf"
 ln -s pipe.pdf "$out/link.pdf"
 printf 'the earlier file' >"$out/earlier.pdf"
+# Read-only, which root may print over once asked; an ordinary user may not.
+mode=$([ "$(id -u)" = 0 ] && echo 444 || echo 640)
+chmod "$mode" "$out/earlier.pdf"
 
 start_x
 # The X server's own socket, which nothing of the test opens.
@@ -102,6 +106,8 @@ for _ in $(seq 50); do print_dialog_is_open || break; sleep 0.1; done
 print_dialog_is_open && fail "the print dialog stays after Yes"
 for _ in $(seq 50); do [ "$(head -c 5 "$out/earlier.pdf")" = "%PDF-" ] && break; sleep 0.1; done
 pdfinfo "$out/earlier.pdf" | grep -q "^Pages: *1$" || fail "no one-page PDF in place of the earlier file"
+[ "$(stat -c %a "$out/earlier.pdf")" = "$mode" ] ||
+  fail "the PDF in place of the earlier file has mode $(stat -c %a "$out/earlier.pdf"), not $mode"
 [ "$(ls -A "$out" | sort | tr '\n' ' ')" = "earlier.pdf folder.pdf link.pdf pipe.pdf " ] ||
   fail "the folder holds $(ls -A "$out")"
 

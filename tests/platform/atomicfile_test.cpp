@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,90 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
   EXPECT_EQ(atomicfile::Write(path, "short"), QString());
   EXPECT_EQ(Contents(path), QByteArray("short"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
+}
+
+// The file at path, holding "earlier", with this mode (st_mode's low
+// twelve bits) and, when given, this owner and group.
+void PlaceFile(const QString& path, mode_t mode, uid_t owner = static_cast<uid_t>(-1),
+               gid_t group = static_cast<gid_t>(-1)) {
+  ASSERT_EQ(atomicfile::Write(path, "earlier"), QString());
+  const QByteArray name = QFile::encodeName(path);
+  // The owner first: a change of owner clears the set-user and set-group bits.
+  ASSERT_EQ(chown(name.constData(), owner, group), 0) << std::strerror(errno);
+  ASSERT_EQ(chmod(name.constData(), mode), 0) << std::strerror(errno);
+}
+
+struct stat StatusOf(const QString& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << std::strerror(errno);
+  return status;
+}
+
+// For as long as it lives, files are made with this umask.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : before_(umask(mask)) {}
+  ~Umask() { umask(before_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t before_;
+};
+
+// Exactly the mode it had, whoever writes it: root may write any file, and
+// a new file given the permissions root has would lose a read-only mode. A
+// mode the umask would cut shows that the umask plays no part; a new file
+// is made as any other, 0666 less the umask.
+TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  QTemporaryDir dir;
+  const Umask mask(027);
+  std::vector<mode_t> modes = {0600, 0640, 0755, 0666, 04755, 02750, 01644};
+  // An ordinary user may not write a read-only file at all.
+  if (geteuid() == 0) modes.push_back(0444);
+  for (const mode_t mode : modes) {
+    const QString path = dir.filePath(QString::number(mode, 8));
+    SCOPED_TRACE(qPrintable(path));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, mode));
+    EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+    EXPECT_EQ(Contents(path), QByteArray("later"));
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
+  }
+  const QString fresh = dir.filePath(QStringLiteral("new.bin"));
+  EXPECT_EQ(atomicfile::Write(fresh, "new"), QString());
+  EXPECT_EQ(StatusOf(fresh).st_mode & 07777, 0640u);
+}
+
+// Root keeps the file another user owns theirs, set-user and set-group bits
+// and all. An ordinary user may not give a file away: the file they write
+// is theirs, and it still keeps the mode.
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  constexpr uid_t kOwner = 12345;
+  constexpr gid_t kGroup = 12345;
+
+  const QString byRoot = dir.filePath(QStringLiteral("by-root.bin"));
+  ASSERT_NO_FATAL_FAILURE(PlaceFile(byRoot, 06755, kOwner, kGroup));
+  EXPECT_EQ(atomicfile::Write(byRoot, "later"), QString());
+  const struct stat root = StatusOf(byRoot);
+  EXPECT_EQ(root.st_uid, kOwner);
+  EXPECT_EQ(root.st_gid, kGroup);
+  EXPECT_EQ(root.st_mode & 07777, 06755u);
+
+  const QString byUser = dir.filePath(QStringLiteral("by-user.bin"));
+  ASSERT_NO_FATAL_FAILURE(PlaceFile(byUser, 0646, kOwner, kGroup));
+  uid_t writer = 0;
+  {
+    const AsOrdinaryUser user;
+    writer = geteuid();
+    EXPECT_EQ(atomicfile::Write(byUser, "later"), QString());
+  }
+  const struct stat user = StatusOf(byUser);
+  EXPECT_EQ(Contents(byUser), QByteArray("later"));
+  EXPECT_EQ(user.st_uid, writer);
+  EXPECT_EQ(user.st_mode & 07777, 0646u);
 }
 
 // A named pipe nobody reads would hold an open for writing until someone
