@@ -4,6 +4,7 @@
 #include "platform/largestside.h"
 #include "platform/programwindows.h"
 #include "platform/screen.h"
+#include "platform/topmost.h"
 #include "platform/windowshape.h"
 
 #include <QApplication>
@@ -146,6 +147,7 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     if (!shown_.Size().isEmpty()) SetBounding(false);
   });
   programwindows::Watch(widget_, IsOverlayWindow, [this] { ScheduleUpdate(); });
+  topmost::KeepAbove(*widget_);
 }
 
 OverlayMBS::~OverlayMBS() { delete widget_.data(); }

@@ -66,13 +66,19 @@ class WindowWatch : public QObject {
 
 namespace {
 
+// The program's top-level windows on the screen that `take` takes. Only
+// windows made on the screen: asking any other for its id would make it.
+std::vector<WId> OnScreen(const Skip& take) {
+  std::vector<WId> windows;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->handle() && take(*window)) windows.push_back(window->winId());
+  return windows;
+}
+
 // The X server's own view, in the program's pixels.
 std::vector<QRect> ShownOnX(const Skip& skip) {
-  std::vector<WId> shown;
-  std::vector<WId> ignored;
-  // Only windows made on the screen: asking any other for its id would make it.
-  for (QWindow* window : QGuiApplication::topLevelWindows())
-    if (window->handle()) (skip(*window) ? ignored : shown).push_back(window->winId());
+  const std::vector<WId> shown = OnScreen([&skip](const QWindow& w) { return !skip(w); });
+  const std::vector<WId> ignored = OnScreen(skip);
   const QRegion showing = screen::FromDevicePixels(windowstack::Showing(shown, ignored), screen::MainScaleFactor());
   return {showing.begin(), showing.end()};
 }
@@ -97,6 +103,11 @@ void Watch(QObject* receiver, Skip skip, std::function<void()> changed) {
   static QPointer<WindowWatch> watch;
   if (!watch) watch = new WindowWatch;
   watch->Add(receiver, std::move(skip), std::move(changed));
+}
+
+std::vector<WId> OthersAbove(const QWindow& window) {
+  if (!windowstack::Available() || !window.handle()) return {};
+  return windowstack::OthersAbove(window.winId(), OnScreen([](const QWindow&) { return true; }));
 }
 
 void CatchUp() { windowstack::CatchUp(); }

@@ -3,11 +3,11 @@
 // and word whenever that may have changed.
 
 #include <QRect>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
 class QObject;
-class QWindow;
 
 namespace programwindows {
 
@@ -25,6 +25,10 @@ std::vector<QRect> ShownParts(const Skip& skip);
 // Calls changed, for as long as receiver lives, once what ShownParts gives
 // may have changed.
 void Watch(QObject* receiver, Skip skip, std::function<void()> changed);
+
+// Whether windows of other programs are stacked above this one of the
+// program's and hide part of it, and which: none elsewhere than on X11.
+std::vector<WId> OthersAbove(const QWindow& window);
 
 // Takes in what the window system did for every request the program sent
 // before this call, so that ShownParts answers for the screen as it is now.

@@ -326,6 +326,27 @@ drag $((ox + 623)) $((oy + 449)) -450 -350
 sleep 1
 expect_blue_around 174 100 624 450 "dragged larger and back in"
 
+# Over an X11 window that has the focus, which sway puts on top of the X
+# server's stack, the overlay still takes the drag of its corner, out and
+# back, and the window under it gets no click.
+start_in_session xtarget env QT_QPA_PLATFORM=xcb "$WORK/app/e2e_clicktarget" 0 0 600 400
+xtarget='[class="e2e_clicktarget"]'
+for _ in $(seq 100); do in_session swaymsg -t get_tree | grep -q '"class": "e2e_clicktarget"' && break; sleep 0.1; done
+in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null || fail "no X11 window to put under the overlay"
+in_session swaymsg "$xtarget focus" >/dev/null
+pointer_drag() { in_session "$WORK/app/e2e_waylandpointer" "$1" "$2" 1920 1080 "$3" "$4" || fail "no pointer of the compositor's"; }
+overlay_size() { xwininfo -id "$overlay" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
+[ "$(overlay_size)" = 174x100 ] || fail "the overlay is $(overlay_size) before the drag over the X11 window, not 174x100"
+pointer_drag $((ox + 171)) $((oy + 97)) $((ox + 191)) $((oy + 117))
+for _ in $(seq 50); do [ "$(overlay_size)" = 194x120 ] && break; sleep 0.1; done
+[ "$(overlay_size)" = 194x120 ] || fail "a drag of the overlay's corner over a focused X11 window left it $(overlay_size), not 194x120"
+in_session swaymsg "$xtarget focus" >/dev/null
+pointer_drag $((ox + 191)) $((oy + 117)) $((ox + 171)) $((oy + 97))
+for _ in $(seq 50); do [ "$(overlay_size)" = 174x100 ] && break; sleep 0.1; done
+[ "$(overlay_size)" = 174x100 ] || fail "a drag back over the focused X11 window left the overlay $(overlay_size), not 174x100"
+! grep -q '^click' "$WORK/xtarget.log" || fail "the X11 window under the overlay got the drag's click"
+in_session swaymsg "$xtarget kill" >/dev/null
+
 # Locked, the overlay's window takes no click beside the overlay: a click
 # of the compositor's own pointer there reaches the Wayland window below.
 xdotool mousemove $((cx + 243 + 14)) "$strip" click 1

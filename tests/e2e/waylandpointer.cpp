@@ -4,8 +4,9 @@
 // Through the compositor's virtual pointer (wlroots' protocol for it) the
 // compositor takes the clicks as a mouse's and hands each to whatever it
 // finds under the pointer:
-//   e2e_waylandpointer X Y WIDTH HEIGHT
-// moves to (X, Y) of the WIDTH x HEIGHT desktop and clicks the left button.
+//   e2e_waylandpointer X Y WIDTH HEIGHT [TO_X TO_Y]
+// moves to (X, Y) of the WIDTH x HEIGHT desktop and clicks the left button,
+// or drags with it held to (TO_X, TO_Y) in ten steps.
 
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
@@ -62,8 +63,8 @@ void Settle(wl_display* display) {
 const wl_interface zwlr_virtual_pointer_v1_interface = {"zwlr_virtual_pointer_v1", 1, 9, kPointerRequests, 0, nullptr};
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: e2e_waylandpointer x y width height\n");
+  if (argc != 5 && argc != 7) {
+    std::fprintf(stderr, "usage: e2e_waylandpointer x y width height [to-x to-y]\n");
     return 2;
   }
   const auto arg = [argv](int i) { return static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10)); };
@@ -86,11 +87,25 @@ int main(int argc, char** argv) {
   wl_proxy_marshal(pointer, kMotionAbsolute, Now(), arg(1), arg(2), arg(3), arg(4));
   wl_proxy_marshal(pointer, kFrame);
   Settle(display);
-  for (const std::uint32_t state : {1u, 0u}) {
+  const auto button = [&](std::uint32_t state) {
     wl_proxy_marshal(pointer, kButton, Now(), static_cast<std::uint32_t>(BTN_LEFT), state);
     wl_proxy_marshal(pointer, kFrame);
     wl_display_roundtrip(display);
+  };
+  button(1);
+  if (argc == 7) {
+    const auto along = [](std::uint32_t from, std::uint32_t to, int step) {
+      return static_cast<std::uint32_t>(static_cast<int>(from) + (static_cast<int>(to) - static_cast<int>(from)) * step / 10);
+    };
+    for (int step = 1; step <= 10; ++step) {
+      wl_proxy_marshal(pointer, kMotionAbsolute, Now(), along(arg(1), arg(5), step), along(arg(2), arg(6), step), arg(3),
+                       arg(4));
+      wl_proxy_marshal(pointer, kFrame);
+      wl_display_roundtrip(display);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
   }
+  button(0);
   Settle(display);
   wl_display_disconnect(display);
   return 0;

@@ -1,0 +1,22 @@
+#pragma once
+// On a Wayland desktop the compositor shows an X11 window that no window
+// manager handles above every other window, but XWayland gives the pointer
+// to the X11 window on top of the X server's stacking order, and sway puts
+// the focused X11 window there: the overlay would show on top while its
+// clicks went to the window under it. There the overlay is raised back
+// above another program's window that comes over it in the X server's
+// stack. Elsewhere the X server's stack is what shows, and the overlay,
+// handled by no window manager, stays above.
+
+class QWidget;
+
+namespace topmost {
+
+// Keeps the window above other programs' windows in the X server's
+// stacking order, while it is shown, for as long as it lives: on a Wayland
+// desktop. A window that comes back over it at once, time after time, is
+// another program that keeps itself on top: it is left there, so that the
+// two do not raise each other for ever.
+void KeepAbove(QWidget& window);
+
+}  // namespace topmost

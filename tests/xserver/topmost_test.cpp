@@ -1,0 +1,134 @@
+// On a Wayland desktop a window kept on top is raised back above another
+// program's window that comes over it in the X server's stack, as sway puts
+// the focused X11 window there; one that raises itself straight back, time
+// after time, is left above.
+
+#include "platform/topmost.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// Another client's window, on a connection of its own.
+class OtherWindow {
+ public:
+  explicit OtherWindow(QRect r) : c_(xcb_connect(nullptr, nullptr)) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    root_ = screen->root;
+    id_ = xcb_generate_id(c_);
+    const std::uint32_t overrideRedirect = 1;
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id_, root_, static_cast<std::int16_t>(r.x()),
+                      static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    xcb_map_window(c_, id_);
+    RoundTrip();
+  }
+  ~OtherWindow() { xcb_disconnect(c_); }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+
+  void Raise() {
+    const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c_, id_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    RoundTrip();
+  }
+  // Whether this window is on top of every other child of the root.
+  bool OnTop() {
+    auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    const int count = tree ? xcb_query_tree_children_length(tree) : 0;
+    const bool top = count > 0 && xcb_query_tree_children(tree)[count - 1] == id_;
+    std::free(tree);
+    return top;
+  }
+  // Whether `window` is stacked above this one.
+  bool Below(WId window) {
+    auto* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+    int mine = -1, theirs = -1;
+    for (int i = 0; tree && i < xcb_query_tree_children_length(tree); ++i) {
+      const xcb_window_t child = xcb_query_tree_children(tree)[i];
+      if (child == id_) mine = i;
+      if (child == static_cast<xcb_window_t>(window)) theirs = i;
+    }
+    std::free(tree);
+    return mine >= 0 && theirs > mine;
+  }
+
+ private:
+  void RoundTrip() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+  xcb_connection_t* c_;
+  xcb_window_t root_ = XCB_NONE;
+  xcb_window_t id_ = XCB_NONE;
+};
+
+bool Within(int ms, const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+struct KeptOnTop : ::testing::Test {
+  QWidget window{nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint};
+  KeptOnTop() {
+    // As in a Wayland session, which the program reaches through XWayland.
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-test");
+    topmost::KeepAbove(window);
+    qputenv("WAYLAND_DISPLAY", display);
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    Within(5000, [this] { return window.windowHandle()->isExposed(); });
+  }
+};
+
+TEST_F(KeptOnTop, ComesBackAboveAWindowRaisedOverIt) {
+  OtherWindow other({200, 150, 300, 200});
+  ASSERT_TRUE(Within(5000, [&] { return other.Below(window.winId()); })) << "not raised above a new window";
+  // As a compositor raises the window the user gives the focus to, a click
+  // or two apart.
+  for (int time = 0; time < 4; ++time) {
+    Within(400, [] { return false; });
+    other.Raise();
+    EXPECT_TRUE(Within(5000, [&] { return other.Below(window.winId()); })) << "not raised back, time " << time;
+  }
+}
+
+TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
+  OtherWindow other({200, 150, 300, 200});
+  ASSERT_TRUE(Within(5000, [&] { return other.Below(window.winId()); }));
+  // Another program that keeps itself on top, on a thread of its own.
+  std::atomic<bool> stop{false};
+  std::atomic<int> raises{0};
+  std::thread fighter([&] {
+    OtherWindow again({220, 170, 300, 200});
+    while (!stop) {
+      if (!again.OnTop()) {
+        again.Raise();
+        ++raises;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  // Long enough for many rounds of a fight at the fighter's pace.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  stop = true;
+  fighter.join();
+  EXPECT_LE(raises.load(), 5) << "the two windows raised each other over and over";
+}
+
+}  // namespace
