@@ -150,6 +150,8 @@ class Stack : public QObject {
     WindowLook look;
     bool mapped = false;
     bool drawn = true;  // an input-only window shows nothing
+    bool kindKnown = false;  // drawn and alpha as the server says
+    bool learned = false;    // asked about, once mapped
     xcb_window_t content = XCB_NONE;  // the program's window it holds, once looked for
   };
 
@@ -176,7 +178,8 @@ class Stack : public QObject {
         if (const std::optional<TopLevel> window = Answer(question)) stack_.push_back(*window);
     }
     xcb_ungrab_server(c_);
-    for (TopLevel& window : stack_) LookAt(window);
+    for (TopLevel& window : stack_)
+      if (window.mapped) Learn(window);
     xcb_flush(c_);
   }
 
@@ -200,6 +203,7 @@ class Stack : public QObject {
     window.look.alpha = g->depth == 32;
     window.mapped = a->map_state != XCB_MAP_STATE_UNMAPPED;
     window.drawn = a->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
+    window.kindKnown = true;
     return window;
   }
 
@@ -227,18 +231,27 @@ class Stack : public QObject {
     pending_.push_back({top, window, what, sequence});
   }
 
-  // A top-level window seen for the first time: what it is and its shape
-  // are asked, and it is to tell of changes to its shape.
-  void Learn(TopLevel& window, bool kindKnown) {
+  // A top-level window mapped for the first time: what it is and its
+  // shape are asked, and it is to tell of changes to its shape. Until the
+  // answers come it hides its whole rectangle. A window that is never
+  // mapped, or gone before the reports of its mapping are read, is never
+  // asked about: a storm of short-lived windows costs no questions.
+  void Learn(TopLevel& window) {
+    if (window.learned) return;
+    window.learned = true;
     if (shapeEvent_) {
       xcb_shape_select_input(c_, window.id, 1);
       Ask(window.id, window.id, Asked::Bounding);
     }
-    if (!kindKnown) Ask(window.id, window.id, Asked::Kind);
+    if (!window.kindKnown)
+      Ask(window.id, window.id, Asked::Kind);
+    else if (window.look.alpha)
+      FindContent(window);
   }
-  void LookAt(TopLevel& window) {
-    Learn(window, true);
-    if (window.look.alpha && window.mapped) FindContent(window);
+  void LearnMapped() {
+    for (xcb_window_t id : mapped_)
+      if (const auto at = Find(id); at != stack_.end() && at->mapped) Learn(*at);
+    mapped_.clear();
   }
 
   // A window with an alpha channel shows through where the program's
@@ -303,6 +316,7 @@ class Stack : public QObject {
     bool changed = false;
     for (;;) {
       while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) Take(event, changed);
+      LearnMapped();
       // The questions go out now: the answers wake the notifier like any
       // report.
       xcb_flush(c_);
@@ -338,10 +352,9 @@ class Stack : public QObject {
         const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(event);
         if (e.parent != root_) return false;
         Remove(e.window);
-        TopLevel window(e.window);
+        TopLevel& window = stack_.emplace_back(e.window);
         window.look.rect = Outer(e.x, e.y, e.width, e.height, e.border_width);
         window.look.border = e.border_width;
-        Learn(stack_.emplace_back(window), false);
         return false;
       }
       case XCB_PROPERTY_NOTIFY: {
@@ -365,9 +378,15 @@ class Stack : public QObject {
       }
       case XCB_MAP_NOTIFY: {
         const xcb_window_t id = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
-        const bool changed = SetMapped(id, true);
-        if (const auto at = Find(id); at != stack_.end() && at->look.alpha) FindContent(*at);
-        return changed;
+        const auto at = Find(id);
+        if (at == stack_.end() || at->mapped) return false;
+        at->mapped = true;
+        // A frame a window manager filled is looked into as it is mapped.
+        if (!at->learned)
+          mapped_.push_back(id);
+        else if (at->look.alpha)
+          FindContent(*at);
+        return true;
       }
       case XCB_UNMAP_NOTIFY:
         return SetMapped(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window, false);
@@ -415,7 +434,10 @@ class Stack : public QObject {
         // it stops managing: the report holds its place but not its size.
         // It comes on top of the stack, mapped again later if it was mapped.
         Remove(e.window);
-        if (std::optional<TopLevel> window = Answer(Ask(e.window))) LookAt(stack_.emplace_back(*window));
+        if (std::optional<TopLevel> window = Answer(Ask(e.window))) {
+          TopLevel& back = stack_.emplace_back(*window);
+          if (back.mapped) Learn(back);
+        }
         return true;
       }
       default:
@@ -494,6 +516,7 @@ class Stack : public QObject {
       case Asked::Kind: {
         const auto* a = static_cast<const xcb_get_window_attributes_reply_t*>(reply);
         window.drawn = a->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
+        window.kindKnown = true;
         const auto depth = depthOf_.find(a->visual);
         window.look.alpha = window.drawn && depth != depthOf_.end() && depth->second == 32;
         if (window.look.alpha && window.mapped) FindContent(window);
@@ -592,6 +615,7 @@ class Stack : public QObject {
   std::unordered_map<xcb_window_t, xcb_window_t> topLevelOf_;
   std::unordered_map<xcb_window_t, xcb_window_t> contentOf_;  // the frame that holds each
   std::vector<Pending> pending_;
+  std::vector<xcb_window_t> mapped_;  // mapped for the first time, to learn about
   std::uint32_t validFrom_ = 0;  // reports of requests before this one are stale
   std::vector<Watcher> watchers_;
 };
