@@ -5,6 +5,7 @@
 #include "dialogs/frame/customborderwindow.h"
 #include "menus/menu.h"
 #include "orchestration/installwindowlinks.h"
+#include "orchestration/windowsonscreens.h"
 #include "overlay/myoverlay.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
@@ -38,6 +39,7 @@ QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplicatio
   setApplicationVersion(QStringLiteral("4.0.0"));
   setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
   InstallWindowLinks();
+  KeepWindowsOnScreens();
   // The menu bar is built on this first reference; the control window later
   // installs the same one.
   Menu::Instance();

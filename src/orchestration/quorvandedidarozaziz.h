@@ -15,7 +15,8 @@ ScreenPlace StartOverlayPlace(std::int64_t screenWidth, std::int64_t screenHeigh
 
 class QuorvandeDidaroZaziz : public QApplication {
  public:
-  // Also ignores SIGXFSZ for the whole run, before any file is written.
+  // Also ignores SIGXFSZ for the whole run, before any file is written, and
+  // keeps the windows within reach whenever the screens change.
   QuorvandeDidaroZaziz(int& argc, char** argv);
 
   // Brings up the banner, the guide overlay and the hidden border dialog.

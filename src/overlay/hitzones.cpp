@@ -95,6 +95,14 @@ std::optional<OverlayHitZone> FindHitZone(const HitFrame& frame, Integer x, Inte
   return found;
 }
 
+// The part of the move zone that the handle frame shows: its top band.
+QRect MoveBand(const HitFrame& f) {
+  const auto i = [](Integer v) { return static_cast<int>(v); };
+  const QRect band(QPoint(i(f.handleSide), i(f.handleSide + 1)), QPoint(i(f.width - f.handleSide), i(f.handleTop)));
+  // Intersecting would turn a band inside out (right of its right edge) the right way round.
+  return band.isEmpty() ? QRect() : band & QRect(0, 0, i(f.width), i(f.height));
+}
+
 bool InLeftZone(const HitFrame& frame, Integer x, Integer y) { return LeftHolds(frame, x, y); }
 
 QString ZoneName(OverlayHitZone zone) {

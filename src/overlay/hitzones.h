@@ -2,6 +2,7 @@
 // The parts of the overlay that the mouse grips: the bands and corner squares
 // of the handle frame, the grid's edge lines and corners, and the move zone.
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -27,6 +28,10 @@ struct HitFrame {
 // wins, so a corner square's inner part belongs to the move zone. None when
 // no test holds.
 std::optional<OverlayHitZone> FindHitZone(const HitFrame& frame, std::int64_t x, std::int64_t y);
+// The band along the top by which the overlay is dragged (FindHitZone finds
+// the move zone all over it), in overlay-local pixels and within the
+// overlay; empty when the overlay is too small for one.
+QRect MoveBand(const HitFrame& frame);
 // Whether the position lies in the left band or on the grid's left edge line.
 bool InLeftZone(const HitFrame& frame, std::int64_t x, std::int64_t y);
 

@@ -25,6 +25,8 @@ HitFrame MyOverlay::CurrentHitFrame() const {
           .handleBorder = HandleBorder};
 }
 
+QRect MyOverlay::MoveBand() const { return ::MoveBand(CurrentHitFrame()); }
+
 bool MyOverlay::LockGate() {
   SetClickThrough(CM::GridLockStatus);
   return CM::GridLockStatus;

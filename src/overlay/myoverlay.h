@@ -6,6 +6,7 @@
 #include "platform/overlaymbs.h"
 #include "platform/picture.h"
 
+#include <QRect>
 #include <cstdint>
 
 struct HitFrame;
@@ -65,6 +66,9 @@ class MyOverlay : public OverlayMBS {
   Integer BoundedBorder(Integer width) const;
   // Records where the overlay's centre lies on the screen.
   void GridCenter();
+  // The band along the top by which the overlay is dragged, in overlay-local
+  // pixels; empty when the overlay is too small for one.
+  QRect MoveBand() const;
 
   // The mouse: a press or hover finds the zone under it (kept in
   // ControlModule::BorderSelect) and shows its cursor; a drag moves or

@@ -383,5 +383,27 @@ sleep 0.5
 [ -z "$(ls "$RUN"/saved* 2>/dev/null)" ] || fail "a file was saved without a capture"
 [ ! -e /tmp/out.png ] || fail "a portal's picture was left behind"
 
+# --- The control window back on a desktop made smaller ----------------------
+# The control window moved to the right of the 1920x1080 output, then the
+# output scaled by 1.5: the desktop becomes 1280x720 and the program brings
+# the control window wholly onto it. The scale goes back afterwards.
+desktop_size() { xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
+in_session swaymsg "[id=$control] move position 1500 100" >/dev/null
+for _ in $(seq 50); do window_place "$control"; [ "$wx" -ge 1400 ] && break; sleep 0.1; done
+[ "$wx" -ge 1400 ] || fail "the control window did not move to the right (it is at $wx,$wy)"
+in_session swaymsg output HEADLESS-1 scale 1.5 >/dev/null
+for _ in $(seq 50); do [ "$(desktop_size)" = 1280x720 ] && break; sleep 0.1; done
+[ "$(desktop_size)" = 1280x720 ] || fail "the scaled desktop is $(desktop_size), not 1280x720"
+control_on_scaled_desktop() {
+  window_place "$control"
+  [ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1280 ] && [ $((wy + wh)) -le 720 ]
+}
+for _ in $(seq 100); do control_on_scaled_desktop && break; sleep 0.1; done
+control_on_scaled_desktop ||
+  fail "the control window stays at ${ww}x${wh}+$wx+$wy, not wholly on the 1280x720 desktop"
+in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
+for _ in $(seq 50); do [ "$(desktop_size)" = 1920x1080 ] && break; sleep 0.1; done
+[ "$(desktop_size)" = 1920x1080 ] || fail "the desktop did not come back to 1920x1080"
+
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "wayland: ok"
