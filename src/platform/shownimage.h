@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <cstdint>
@@ -35,6 +36,9 @@ class ShownImage {
   // Writes the shown pixels inside rect into an image of the same pixels
   // that is transparent there already, leaving the others as they are.
   void PutShown(QImage& cleared, const QRect& rect) const { PutShown(cleared, rect, QPoint(0, 0)); }
+
+  // Rectangles this gives, in bands, as a region.
+  static QRegion Region(const std::vector<QRect>& bands);
 
   // Where the image shows: every pixel whose mask is not white, as
   // rectangles in bands (see Bands), the order QRegion::setRects and the X
