@@ -46,11 +46,21 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return reply ? reply->atom : XCB_NONE;
 }
 
+// The server gives a shape in bands, as QRegion keeps it: taken whole, a
+// shape of tens of thousands of rectangles (another overlay's) costs no
+// more than reading it.
 QRegion RegionOf(const xcb_shape_get_rectangles_reply_t& reply) {
-  QRegion region;
   const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(&reply);
-  for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(&reply); ++i)
-    region += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
+  const int count = xcb_shape_get_rectangles_rectangles_length(&reply);
+  std::vector<QRect> rects;
+  rects.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) rects.emplace_back(r[i].x, r[i].y, r[i].width, r[i].height);
+  QRegion region;
+  if (reply.ordering == XCB_CLIP_ORDERING_YX_BANDED) {
+    region.setRects(rects.data(), count);
+  } else {
+    for (const QRect& rect : rects) region += rect;
+  }
   return region;
 }
 
@@ -79,6 +89,10 @@ class Stack : public QObject {
         depthOf_[v.data->visual_id] = d.data->depth;
     if (const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id); shape && shape->present)
       shapeEvent_ = shape->first_event;
+    if (xcb_connection_t* program = XConnection()) {
+      ownBase_ = xcb_get_setup(program)->resource_id_base;
+      ownMask_ = xcb_get_setup(program)->resource_id_mask;
+    }
     wmState_ = Atom(c_, "WM_STATE");
     shadow_ = Atom(c_, "_GTK_FRAME_EXTENTS");
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -157,6 +171,9 @@ class Stack : public QObject {
 
   static bool Blended() { return windowshape::CompositingManagerRunning(); }
 
+  // Made on the program's own connection: its ids share that connection's base.
+  bool Ours(xcb_window_t window) const { return ownMask_ != 0 && (window & ~ownMask_) == ownBase_; }
+
   std::unordered_set<xcb_window_t> TopLevelsOf(const std::vector<WId>& windows) {
     std::unordered_set<xcb_window_t> tops;
     for (WId window : windows) tops.insert(TopLevelOf(static_cast<xcb_window_t>(window)));
@@ -230,6 +247,15 @@ class Stack : public QObject {
     }
     pending_.push_back({top, window, what, sequence});
   }
+  // The same, unless a question of the same asked after the server did what
+  // a report (numbered `after`) tells is still to be answered: a window
+  // reshaped at every step of a drag is asked once a batch of reports.
+  void AskAfter(xcb_window_t top, xcb_window_t window, Asked what, std::uint32_t after) {
+    const bool pending = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+      return p.window == window && p.what == what && p.sequence > after;
+    });
+    if (!pending) Ask(top, window, what);
+  }
 
   // A top-level window mapped for the first time: what it is and its
   // shape are asked, and it is to tell of changes to its shape. Until the
@@ -239,6 +265,8 @@ class Stack : public QObject {
   void Learn(TopLevel& window) {
     if (window.learned) return;
     window.learned = true;
+    // The program's own windows are never another program's.
+    if (Ours(window.id)) return;
     if (shapeEvent_) {
       xcb_shape_select_input(c_, window.id, 1);
       Ask(window.id, window.id, Asked::Bounding);
@@ -346,7 +374,7 @@ class Stack : public QObject {
   bool Apply(const xcb_generic_event_t& event) {
     const std::uint8_t type = event.response_type & 0x7F;
     if (shapeEvent_ && type == shapeEvent_ + XCB_SHAPE_NOTIFY)
-      return ShapeChanged(reinterpret_cast<const xcb_shape_notify_event_t&>(event));
+      return ShapeChanged(reinterpret_cast<const xcb_shape_notify_event_t&>(event), event.full_sequence);
     switch (type) {
       case XCB_CREATE_NOTIFY: {
         const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(event);
@@ -400,8 +428,8 @@ class Stack : public QObject {
         window.look.border = e.border_width;
         // Shapes are told no change when the window changes size.
         if (was.size() != window.look.rect.size() && shapeEvent_) {
-          if (window.look.bounding) Ask(window.id, window.id, Asked::Bounding);
-          if (window.content == window.id) Ask(window.id, window.id, Asked::Input);
+          if (window.look.bounding) AskAfter(window.id, window.id, Asked::Bounding, event.full_sequence);
+          if (window.content == window.id) AskAfter(window.id, window.id, Asked::Input, event.full_sequence);
         }
         stack_.erase(at);
         const auto below = Find(e.above_sibling);
@@ -445,11 +473,12 @@ class Stack : public QObject {
     }
   }
 
-  bool ShapeChanged(const xcb_shape_notify_event_t& e) {
+  // `sequence`: the report's number.
+  bool ShapeChanged(const xcb_shape_notify_event_t& e, std::uint32_t sequence) {
     const auto at = Find(e.affected_window);
     if (e.shape_kind == XCB_SHAPE_SK_BOUNDING && at != stack_.end()) {
       if (e.shaped) {
-        Ask(at->id, at->id, Asked::Bounding);
+        AskAfter(at->id, at->id, Asked::Bounding, sequence);
         return false;
       }
       const bool was = at->look.bounding.has_value();
@@ -458,7 +487,7 @@ class Stack : public QObject {
     }
     if (e.shape_kind == XCB_SHAPE_SK_INPUT)
       if (const xcb_window_t top = TopOfContent(e.affected_window); top != XCB_NONE)
-        Ask(top, e.affected_window, Asked::Input);
+        AskAfter(top, e.affected_window, Asked::Input, sequence);
     return false;
   }
 
@@ -469,7 +498,7 @@ class Stack : public QObject {
     if (top == contentOf_.end()) return false;
     if (type == XCB_CONFIGURE_NOTIFY) {
       AskPlace(top->second, window);
-      if (shapeEvent_) Ask(top->second, window, Asked::Input);
+      if (shapeEvent_) AskAfter(top->second, window, Asked::Input, event.full_sequence);
       return false;
     }
     if (type != XCB_DESTROY_NOTIFY && type != XCB_REPARENT_NOTIFY) return false;
@@ -607,6 +636,8 @@ class Stack : public QObject {
   xcb_connection_t* c_;
   xcb_window_t root_;
   std::uint8_t shapeEvent_ = 0;  // none without the Shape extension
+  std::uint32_t ownBase_ = 0;
+  std::uint32_t ownMask_ = 0;
   xcb_atom_t wmState_ = XCB_NONE;
   xcb_atom_t shadow_ = XCB_NONE;
   std::unordered_map<xcb_visualid_t, std::uint8_t> depthOf_;
