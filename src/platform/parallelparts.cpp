@@ -1,6 +1,7 @@
 #include "platform/parallelparts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -22,19 +23,20 @@ constexpr std::int64_t kLeastPartRows = 128;
 // job would cost more than the parts it takes.
 class Helpers {
  public:
-  explicit Helpers(int count) {
-    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
-  }
-  ~Helpers() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
+  explicit Helpers(int count) { Start(count); }
+  ~Helpers() { Stop(); }
   Helpers(const Helpers&) = delete;
   Helpers& operator=(const Helpers&) = delete;
+
+  void Restart(int count) {
+    Stop();
+    Start(count);
+  }
+
+  std::int64_t WakeUps() {
+    const std::lock_guard lock(mutex_);
+    return wakeUps_;
+  }
 
   void Run(int parts, const std::function<void(int)>& work) {
     std::unique_lock lock(mutex_);
@@ -54,13 +56,28 @@ class Helpers {
   }
 
  private:
-  void Serve() {
+  void Start(int count) {
+    stopping_ = false;
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this, seen = job_] { Serve(seen); });
+  }
+
+  void Stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+  }
+
+  void Serve(unsigned long seen) {
     std::unique_lock lock(mutex_);
-    unsigned long seen = 0;
     for (;;) {
       wake_.wait(lock, [this, &seen] { return stopping_ || job_ != seen; });
       if (stopping_) return;
       seen = job_;
+      ++wakeUps_;
       TakeParts(lock);
     }
   }
@@ -84,24 +101,31 @@ class Helpers {
   int next_ = 0;
   int done_ = 0;
   unsigned long job_ = 0;
+  std::int64_t wakeUps_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
 
-}  // namespace
-
-int Count() {
-  static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCores);
+std::atomic<int>& Cores() {
+  static std::atomic<int> cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCores);
   return cores;
 }
+
+Helpers& Pool() {
+  static Helpers helpers(Count() - 1);
+  return helpers;
+}
+
+}  // namespace
+
+int Count() { return Cores().load(std::memory_order_relaxed); }
 
 void Run(int parts, const std::function<void(int)>& work) {
   if (parts <= 1 || Count() == 1) {
     for (int part = 0; part < parts; ++part) work(part);
     return;
   }
-  static Helpers helpers(Count() - 1);
-  helpers.Run(parts, work);
+  Pool().Run(parts, work);
 }
 
 int PartsOfRows(std::int64_t rows) {
@@ -113,5 +137,12 @@ void RunRows(int parts, std::int64_t top, std::int64_t bottom,
   const std::int64_t rows = bottom - top;
   Run(parts, [&](int part) { work(top + rows * part / parts, top + rows * (part + 1) / parts); });
 }
+
+void SetCoresForTesting(int cores) {
+  Cores().store(cores, std::memory_order_relaxed);
+  Pool().Restart(cores - 1);
+}
+
+std::int64_t WakeUpsForTesting() { return Pool().WakeUps(); }
 
 }  // namespace parallelparts

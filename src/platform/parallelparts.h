@@ -29,4 +29,10 @@ int PartsOfRows(std::int64_t rows);
 void RunRows(int parts, std::int64_t top, std::int64_t bottom,
              const std::function<void(std::int64_t from, std::int64_t to)>& work);
 
+// Tests run jobs as on a machine of this many cores (Count() gives it back),
+// with one helper thread fewer; never while a job runs.
+void SetCoresForTesting(int cores);
+// How often a helper thread has been woken for a job, for tests.
+std::int64_t WakeUpsForTesting();
+
 }  // namespace parallelparts
