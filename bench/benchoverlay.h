@@ -5,7 +5,7 @@
 #include "app/controlmodule.h"
 #include "app/factorygridsettings.h"
 #include "overlay/myoverlay.h"
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -24,7 +24,7 @@
 #include <xcb/xcb.h>
 
 #include "benchoverlay.h"
-#include "platform/xconnection.h"
+#include "platform/windowsystem/xconnection.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/bordersizecaption.h"
 
 #include "app/controlmodule.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <cmath>
 

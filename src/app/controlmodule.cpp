@@ -1,6 +1,6 @@
 #include "app/controlmodule.h"
 
-#include "platform/cursors.h"
+#include "platform/widgets/cursors.h"
 
 namespace ControlModule {
 

@@ -4,7 +4,7 @@
 // the program's state flags. Plain values; a writer that wants the overlay to
 // show a change calls one of the overlay's operations itself.
 
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <QString>
 #include <array>

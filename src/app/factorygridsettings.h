@@ -2,7 +2,7 @@
 // The factory values that the control window's opening and both resets
 // apply, each in its own order.
 
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // out the same picture afterwards; a file that does not load gives none, and
 // the next call tries again.
 
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <QString>
 

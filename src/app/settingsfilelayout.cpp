@@ -1,6 +1,6 @@
 #include "app/settingsfilelayout.h"
 
-#include "platform/largestside.h"
+#include "platform/screens/largestside.h"
 
 #include <algorithm>
 #include <bit>

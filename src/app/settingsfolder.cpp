@@ -1,7 +1,7 @@
 #include "app/settingsfolder.h"
 
 #include "app/controlmodule.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 // overlay, a test's dialog) runs without the windows above it.
 
 #include "app/controlmodule.h"
-#include "platform/hiddencontrols.h"
+#include "platform/widgets/hiddencontrols.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 #include "controlwindow/controlwindow.h"
 #include "controlwindow/wheelcycle.h"
 #include "overlay/myoverlay.h"
-#include "platform/colorpicker.h"
-#include "platform/keyboard.h"
+#include "platform/dialogs/colorpicker.h"
+#include "platform/widgets/keyboard.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "controlwindow/aspectzaziztable.h"
 
 #include "app/controlmodule.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <algorithm>
 #include <limits>

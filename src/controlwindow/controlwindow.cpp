@@ -12,10 +12,10 @@
 #include "dialogs/selection/customspiralwindow.h"
 #include "menus/menu.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
-#include "platform/tooltips.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
+#include "platform/widgets/tooltips.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -4,9 +4,9 @@
 // transparency and save-last settings. Closing it ends the program.
 
 #include "controlwindow/iconbutton.h"
-#include "platform/hiddencontrols.h"
-#include "platform/pointerentry.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/hiddencontrols.h"
+#include "platform/widgets/pointerentry.h"
+#include "platform/widgets/sharedwindow.h"
 
 #include <QMainWindow>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "controlwindow/customwindowplace.h"
 
 #include "controlwindow/controlwindow.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
 
 ScreenPlace CustomWindowPlace(const QRect& c, const QSize& d, std::int64_t screenHeight) {
   ScreenPlace place;

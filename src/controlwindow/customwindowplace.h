@@ -2,7 +2,7 @@
 // Where a dialog opens beside the control window: centred on it, below it
 // when the dialog fits above the screen's foot less 100 pixels, else above.
 
-#include "platform/screen.h"
+#include "platform/screens/screen.h"
 
 #include <QRect>
 #include <QSize>

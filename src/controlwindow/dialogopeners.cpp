@@ -13,7 +13,7 @@
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <QLineEdit>
 

@@ -7,8 +7,8 @@
 #include "overlay/overlayfade.h"
 #include "controlwindow/wheelcycle.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
 
 #include <array>
 #include <utility>

@@ -9,7 +9,7 @@
 #include "overlay/gridorientation.h"
 #include "overlay/myoverlay.h"
 #include "overlay/overlayfade.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "controlwindow/iconbutton.h"
 
-#include "platform/tooltips.h"
+#include "platform/widgets/tooltips.h"
 
 #include <QIcon>
 #include <QMouseEvent>

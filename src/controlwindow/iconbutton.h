@@ -3,8 +3,8 @@
 // tooltip, never takes the keyboard focus, reports clicks with the modifier
 // keys held at the click, and turns wheel turns into whole steps.
 
-#include "platform/picture.h"
-#include "platform/wheel.h"
+#include "platform/pixels/picture.h"
+#include "platform/widgets/wheel.h"
 
 #include <QToolButton>
 #include <functional>

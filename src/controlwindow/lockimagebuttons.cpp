@@ -6,7 +6,7 @@
 #include "controlwindow/controlwindow.h"
 #include "menus/menu.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
+#include "platform/widgets/keyboard.h"
 
 #include <QAction>
 

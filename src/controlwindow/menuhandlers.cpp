@@ -11,7 +11,7 @@
 #include "menus/instructionwindow.h"
 #include "menus/weblinks.h"
 #include "overlay/myoverlay.h"
-#include "platform/links.h"
+#include "platform/widgets/links.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "dialogs/dialogcontrols.h"
 
 #include "dialogs/fittedlabel.h"
-#include "platform/keyboard.h"
+#include "platform/widgets/keyboard.h"
 
 #include <QColor>
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 // text fields placed at their design positions, the key handling and
 // highlighting of its fields, and taking the focus.
 
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <QFont>
 #include <QList>

@@ -2,9 +2,9 @@
 
 #include "app/controlmodule.h"
 #include "dialogs/dialogcontrols.h"
-#include "platform/dialogs.h"
-#include "platform/keyboard.h"
-#include "platform/tooltips.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/widgets/tooltips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // Enter press the default button and Escape the cancel button. Dialogs build
 // their push buttons, check boxes and icon buttons through it.
 
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <QPointer>
 #include <QString>

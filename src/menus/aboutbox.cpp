@@ -5,7 +5,7 @@
 #include "dialogs/dialogcontrols.h"
 #include "menus/infowindowparts.h"
 #include "menus/weblinks.h"
-#include "platform/links.h"
+#include "platform/widgets/links.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // window there. Return and Enter press Close, the default button, and
 // Escape closes the window, as in any dialog.
 
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class QLabel;
 class QPushButton;

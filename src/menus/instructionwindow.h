@@ -2,7 +2,7 @@
 // "Quorvande Instructions": the built-in instructions in a text area that
 // widens and narrows with the window. Edits live only as long as the window.
 
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class QLabel;
 class QPushButton;

@@ -3,8 +3,8 @@
 // the application and the control window. Each item is an action named after
 // the item; the control window binds its commands to the items by name.
 
-#include "platform/picture.h"
-#include "platform/sharedwindow.h"
+#include "platform/pixels/picture.h"
+#include "platform/widgets/sharedwindow.h"
 
 #include <QMenu>
 #include <QMenuBar>

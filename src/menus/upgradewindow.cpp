@@ -4,7 +4,7 @@
 #include "dialogs/dialogcontrols.h"
 #include "menus/infowindowparts.h"
 #include "menus/weblinks.h"
-#include "platform/links.h"
+#include "platform/widgets/links.h"
 
 #include <QLabel>
 #include <QPalette>

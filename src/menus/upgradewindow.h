@@ -2,7 +2,7 @@
 // The offers window: a professional edition and the makers' shop, each with a
 // button that opens its web page. No command shows it.
 
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class QLabel;
 class QPushButton;

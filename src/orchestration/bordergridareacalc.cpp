@@ -4,7 +4,7 @@
 #include "app/controlmodule.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "orchestration/installwindowlinks.h"
 #include "orchestration/windowsonscreens.h"
 #include "overlay/myoverlay.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
 
 #include <csignal>
 

@@ -2,7 +2,7 @@
 // The application object and the start-up that brings the banner and the
 // guide overlay up before the control window is built.
 
-#include "platform/screen.h"
+#include "platform/screens/screen.h"
 
 #include <QApplication>
 #include <cstdint>

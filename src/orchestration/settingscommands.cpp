@@ -7,7 +7,7 @@
 #include "app/filetypes.h"
 #include "app/settingsfolder.h"
 #include "orchestration/settingsfile.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

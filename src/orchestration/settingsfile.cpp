@@ -9,11 +9,11 @@
 #include "controlwindow/colorswatch.h"
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/atomicfile.h"
-#include "platform/dialogs.h"
-#include "platform/largestside.h"
-#include "platform/numbers.h"
-#include "platform/regularfile.h"
+#include "platform/files/atomicfile.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/screens/largestside.h"
+#include "platform/numbers/numbers.h"
+#include "platform/files/regularfile.h"
 
 #include <QDir>
 

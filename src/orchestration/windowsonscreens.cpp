@@ -2,7 +2,7 @@
 
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
-#include "platform/screenplacement.h"
+#include "platform/screens/screenplacement.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 // Printing the screen area under the overlay.
 
 #include "overlay/myoverlay.h"
-#include "platform/atomicfile.h"
-#include "platform/dialogs.h"
-#include "platform/numbers.h"
+#include "platform/files/atomicfile.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/numbers/numbers.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Saving the screen area under the overlay as an image file.
 
 #include "overlay/myoverlay.h"
-#include "platform/atomicfile.h"
-#include "platform/dialogs.h"
-#include "platform/gifwriter.h"
+#include "platform/files/atomicfile.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/files/gifwriter.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -5,10 +5,10 @@
 
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
-#include "platform/dialogs.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
-#include "platform/screenshotrect.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
+#include "platform/capture/screenshotrect.h"
 
 namespace CM = ControlModule;
 

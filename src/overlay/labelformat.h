@@ -2,7 +2,7 @@
 // The text of a dimension label: a whole number in the user's units, in
 // digits only, the same for the grid lines and the extra lines.
 
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "app/windowlinks.h"
 #include "overlay/hitzones.h"
 #include "overlay/myoverlay.h"
-#include "platform/cursors.h"
+#include "platform/widgets/cursors.h"
 
 #include <QCursor>
 #include <QScopedValueRollback>

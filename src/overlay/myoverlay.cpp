@@ -1,7 +1,7 @@
 #include "overlay/myoverlay.h"
 
 #include "app/controlmodule.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace CM = ControlModule;
 

@@ -3,8 +3,8 @@
 // and mask and draws every guide into both: the line colour on the picture,
 // black on the mask. Drawing reads ControlModule and touches no other window.
 
-#include "platform/overlaymbs.h"
-#include "platform/picture.h"
+#include "platform/overlaywindow/overlaymbs.h"
+#include "platform/pixels/picture.h"
 
 #include <QRect>
 #include <cstdint>

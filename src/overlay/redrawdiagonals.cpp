@@ -1,6 +1,6 @@
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 namespace CM = ControlModule;
 using numbers::Trunc;

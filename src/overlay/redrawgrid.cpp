@@ -1,8 +1,8 @@
 #include "app/controlmodule.h"
 #include "overlay/labelformat.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "overlay/fixedgolden.h"
 #include "overlay/labelformat.h"
 #include "overlay/myoverlay.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <cmath>
 

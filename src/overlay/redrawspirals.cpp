@@ -1,8 +1,8 @@
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
 #include "overlay/spiralgeometry.h"
-#include "platform/arcraster.h"
-#include "platform/numbers.h"
+#include "platform/pixels/arcraster.h"
+#include "platform/numbers/numbers.h"
 
 namespace CM = ControlModule;
 using spirals::Spiral;

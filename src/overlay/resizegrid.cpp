@@ -1,8 +1,8 @@
 #include "app/controlmodule.h"
 #include "app/windowlinks.h"
 #include "overlay/myoverlay.h"
-#include "platform/largestside.h"
-#include "platform/numbers.h"
+#include "platform/screens/largestside.h"
+#include "platform/numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "overlay/spiralgeometry.h"
 
 #include "overlay/fixedgolden.h"
-#include "platform/numbers.h"
+#include "platform/numbers/numbers.h"
 
 #include <cmath>
 

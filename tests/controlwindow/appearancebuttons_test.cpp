@@ -3,7 +3,7 @@
 
 #include "controlwindow/buttonsfixture.h"
 #include "controlwindow/colorswatch.h"
-#include "platform/colorpicker.h"
+#include "platform/dialogs/colorpicker.h"
 
 #include <QColorDialog>
 #include <functional>

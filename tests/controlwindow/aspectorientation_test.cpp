@@ -4,7 +4,7 @@
 #include "app/pictures.h"
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customaspectwindow.h"
-#include "platform/largestside.h"
+#include "platform/screens/largestside.h"
 
 namespace CM = ControlModule;
 

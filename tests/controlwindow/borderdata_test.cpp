@@ -3,7 +3,7 @@
 
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customborderwindow.h"
-#include "platform/largestside.h"
+#include "platform/screens/largestside.h"
 
 #include <QLineEdit>
 

@@ -5,7 +5,7 @@
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 #include "support/startedapp.h"
 
 #include <QAbstractButton>

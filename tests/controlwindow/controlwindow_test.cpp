@@ -11,8 +11,8 @@
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
 #include "support/startedapp.h"
 
 #include <QApplication>

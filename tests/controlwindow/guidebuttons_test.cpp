@@ -9,7 +9,7 @@
 #include "dialogs/selection/customdiagonalswindow.h"
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
-#include "platform/screen.h"
+#include "platform/screens/screen.h"
 #include "support/guideflags.h"
 #include "support/overlayprobe.h"
 #include "support/startedapp.h"

@@ -6,8 +6,8 @@
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/dialogs.h"
-#include "platform/screenshotrect.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/capture/screenshotrect.h"
 #include "support/startedapp.h"
 
 #include <QAction>

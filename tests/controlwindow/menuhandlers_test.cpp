@@ -17,11 +17,11 @@
 #include "menus/instructionwindow.h"
 #include "menus/weblinks.h"
 #include "overlay/myoverlay.h"
-#include "platform/colorpicker.h"
-#include "platform/dialogs.h"
-#include "platform/keyboard.h"
-#include "platform/links.h"
-#include "platform/screenshotrect.h"
+#include "platform/dialogs/colorpicker.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/widgets/links.h"
+#include "platform/capture/screenshotrect.h"
 #include "support/startedapp.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // last of them.
 
 #include "buttonsfixture.h"
-#include "platform/shownimage.h"
+#include "platform/pixels/shownimage.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // configuration, one desktop per run:
 //   desktop_tests <configuration.json> <expected largest side>
 
-#include "platform/largestside.h"
+#include "platform/screens/largestside.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "dialogs/selection/customdiagonalswindow.h"
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
-#include "platform/cursors.h"
+#include "platform/widgets/cursors.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
 

@@ -5,7 +5,7 @@
 #include "controlwindow/controlwindow.h"
 #include "menus/aboutbox.h"
 #include "menus/upgradewindow.h"
-#include "platform/links.h"
+#include "platform/widgets/links.h"
 #include "support/startedapp.h"
 
 #include <QAction>

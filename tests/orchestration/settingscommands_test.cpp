@@ -6,7 +6,7 @@
 #include "app/settingsfilelayout.h"
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "support/startedapp.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "orchestration/quorvandedidarozaziz.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/screen.h"
+#include "platform/screens/screen.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // and printing it, each with its dialogs answered in advance.
 
 #include "overlay/imagescrape.h"
-#include "platform/dialogs.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
-#include "platform/screenshotrect.h"
-#include "platform/shownimage.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
+#include "platform/capture/screenshotrect.h"
+#include "platform/pixels/shownimage.h"
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
 #include "support/scopedenvironment.h"

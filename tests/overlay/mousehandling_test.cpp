@@ -5,8 +5,8 @@
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/cursors.h"
-#include "platform/keyboard.h"
+#include "platform/widgets/cursors.h"
+#include "platform/widgets/keyboard.h"
 #include "support/startedapp.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 // Resizing the overlay: the one path by which its size changes.
 
-#include "platform/largestside.h"
+#include "platform/screens/largestside.h"
 #include "support/overlayfixture.h"
 
 namespace CM = ControlModule;

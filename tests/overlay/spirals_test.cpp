@@ -3,7 +3,7 @@
 // spiral one curve.
 
 #include "overlay/spiralgeometry.h"
-#include "platform/arcraster.h"
+#include "platform/pixels/arcraster.h"
 #include "support/overlayfixture.h"
 
 #include <QImage>

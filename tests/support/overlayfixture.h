@@ -4,7 +4,7 @@
 #include "app/controlmodule.h"
 #include "app/factorygridsettings.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
+#include "platform/widgets/keyboard.h"
 
 #include <gtest/gtest.h>
 #include <memory>

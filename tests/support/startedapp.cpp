@@ -12,7 +12,7 @@
 #include "dialogs/selection/customgridwindow.h"
 #include "dialogs/selection/customspiralwindow.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
+#include "platform/widgets/keyboard.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // manager has drawn them, whatever it draws elsewhere, and never later than
 // its bound, however long the X server keeps it waiting.
 
-#include "platform/compositedscreen.h"
-#include "platform/windowshape.h"
+#include "platform/capture/compositedscreen.h"
+#include "platform/windowsystem/windowshape.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

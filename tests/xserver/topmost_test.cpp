@@ -3,7 +3,7 @@
 // the focused X11 window there; one that raises itself straight back, time
 // after time, is left above.
 
-#include "platform/topmost.h"
+#include "platform/windowsystem/topmost.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

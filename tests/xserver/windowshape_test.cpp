@@ -2,7 +2,7 @@
 // server empties a single request of more rectangles than fit its plain
 // request length, without an error.
 
-#include "platform/windowshape.h"
+#include "platform/windowsystem/windowshape.h"
 #include "xshape.h"
 
 #include <QWidget>

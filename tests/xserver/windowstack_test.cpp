@@ -3,8 +3,8 @@
 // programs and for a window manager, which moves the frame it put a window
 // in without telling the window.
 
-#include "platform/windowshape.h"
-#include "platform/windowstack.h"
+#include "platform/windowsystem/windowshape.h"
+#include "platform/windowsystem/windowstack.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include "platform/xconnection.h"
+#include "platform/windowsystem/xconnection.h"
 
 #include <cstdlib>
 #include <ostream>

@@ -2,8 +2,8 @@
 // them as GIF files into the folder given on the command line.
 
 #include "app/pictures.h"
-#include "platform/atomicfile.h"
-#include "platform/gifwriter.h"
+#include "platform/files/atomicfile.h"
+#include "platform/files/gifwriter.h"
 
 #include <QDir>
 #include <QFont>

@@ -8,8 +8,8 @@
 #include "overlay/gridorientation.h"
 #include "overlay/myoverlay.h"
 #include "overlay/overlayfade.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 // OK applies the ratio with its orientation and closes the dialog.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QLineEdit;

@@ -6,10 +6,10 @@
 #include "dialogs/fittedlabel.h"
 #include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
-#include "platform/wheel.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
+#include "platform/widgets/wheel.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 // size and the ratio of their areas.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 #include <cstdint>
 

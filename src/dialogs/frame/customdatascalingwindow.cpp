@@ -5,8 +5,8 @@
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
 #include "overlay/myoverlay.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

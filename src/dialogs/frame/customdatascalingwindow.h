@@ -5,7 +5,7 @@
 // pixels" returns to 1. Building the dialog turns the labels on.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 
 #include "app/controlmodule.h"
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QPushButton;

@@ -9,7 +9,7 @@
 #include "dialogs/fittedlabel.h"
 #include "dialogs/frame/dialogslider.h"
 #include "overlay/myoverlay.h"
-#include "platform/tooltips.h"
+#include "platform/widgets/tooltips.h"
 
 namespace CM = ControlModule;
 

@@ -5,7 +5,7 @@
 // closes it; none undoes a move.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QPushButton;

@@ -3,9 +3,9 @@
 #include "app/controlmodule.h"
 #include "dialogs/dialogcontrols.h"
 #include "dialogs/fittedlabel.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/widgets/keyboard.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 // close only hide it, so it is built once and reads the screen's width once.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 // one flag each.
 
 #include "dialogs/selection/flagbox.h"
-#include "platform/picture.h"
+#include "platform/pixels/picture.h"
 
 #include <QString>
 #include <array>

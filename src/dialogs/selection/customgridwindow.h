@@ -4,7 +4,7 @@
 // mirrors a flag of ControlModule and every change redraws the overlay.
 
 #include "dialogs/dialogframe.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 class FittedLabel;
 class QCheckBox;

@@ -6,7 +6,7 @@
 
 #include "dialogs/dialogframe.h"
 #include "dialogs/selection/flagbox.h"
-#include "platform/sharedwindow.h"
+#include "platform/widgets/sharedwindow.h"
 
 #include <array>
 

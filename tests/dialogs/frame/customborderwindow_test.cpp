@@ -9,10 +9,10 @@
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/updownarrows.h"
 #include "overlay/myoverlay.h"
-#include "platform/cursors.h"
-#include "platform/largestside.h"
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/widgets/cursors.h"
+#include "platform/screens/largestside.h"
+#include "platform/numbers/numbers.h"
+#include "platform/screens/screen.h"
 #include "support/startedapp.h"
 
 #include <QEnterEvent>

@@ -9,7 +9,7 @@
 #include "dialogs/frame/customoptionswindow.h"
 #include "dialogs/frame/customtransparencywindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
-#include "platform/cursors.h"
+#include "platform/widgets/cursors.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
 

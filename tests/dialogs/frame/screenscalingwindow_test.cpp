@@ -4,7 +4,7 @@
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
 #include "dialogs/frame/screenscalingwindow.h"
-#include "platform/screen.h"
+#include "platform/screens/screen.h"
 #include "support/startedapp.h"
 
 #include <QLineEdit>

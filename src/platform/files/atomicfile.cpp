@@ -1,0 +1,104 @@
+#include "platform/files/atomicfile.h"
+
+#include "platform/files/regularfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+namespace atomicfile {
+
+namespace {
+
+// What stands at path, when it is there: nothing, a file, or something else.
+std::optional<struct stat> Target(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+// Opening a named pipe for writing waits until something reads it, and a
+// device or a socket is no file to replace: each is refused as it stands. A
+// file the system would not let the user write is left alone, although its
+// folder might let it be replaced; Qt's own refusal of it repeats the path
+// and drops the system's reason. Root may write any file, a read-only one
+// too, and so may replace it.
+QString Refusal(const QString& path, const std::optional<struct stat>& target) {
+  if (!target) return {};
+  if (QString refusal = regularfile::NotAFile(target->st_mode); !refusal.isEmpty()) return refusal;
+  // As the user the program runs as, which a set-user program's real user
+  // is not.
+  if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+    return regularfile::SystemReason(errno);
+  return {};
+}
+
+// Gives the new file open at fd the owner, group and mode of the one it
+// replaces, before it takes that one's place. Qt copies the old mode with
+// the writer's own rights taken for the owner's, so root's copy of a
+// read-only file would come out writable, and drops the set-user, set-group
+// and sticky bits. Only root may give a file away, and a user only to a
+// group of theirs: otherwise the new file is the writer's, which is no
+// failure, but its mode still is the old one's. The owner goes first, as a
+// change of owner clears the set-user and set-group bits.
+QString KeepOwnerAndMode(int fd, const struct stat& replaced) {
+  if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+    // Neither is allowed: the file stays the writer's, in the writer's group.
+  }
+  if (::fchmod(fd, replaced.st_mode & 07777) != 0) return regularfile::SystemReason(errno);
+  return {};
+}
+
+// Qt's commit syncs only the bytes, and ignores a failure to: the owner and
+// mode are synced too, and a failure keeps the file already there.
+QString SyncWhole(int fd) {
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) return regularfile::SystemReason(errno);
+  return {};
+}
+
+}  // namespace
+
+QString WriteRefusal(const QString& path) { return Refusal(path, Target(path)); }
+
+QString Write(const QString& path, const QByteArray& bytes) {
+  const auto target = Target(path);
+  if (QString refusal = Refusal(path, target); !refusal.isEmpty()) return refusal;
+  QSaveFile file(path);
+  // Unbuffered, so that each write reaches the system and its failure is
+  // seen here: QSaveFile::commit flushes a buffer without reporting a
+  // failure. A write that stops part-way says nothing of why; writing the
+  // rest gets the system's reason. A QSaveFile that is not committed removes
+  // what it wrote.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  for (qint64 done = 0; done < bytes.size();) {
+    const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+    if (written <= 0) return file.errorString();
+    done += written;
+  }
+  if (target)
+    if (QString failure = KeepOwnerAndMode(file.handle(), *target); !failure.isEmpty()) return failure;
+  if (QString failure = SyncWhole(file.handle()); !failure.isEmpty()) return failure;
+  return file.commit() ? QString() : file.errorString();
+}
+
+QString FailureMessage(const QString& failed, const QString& path, const QString& reason) {
+  // A failed Write makes nothing and changes nothing, and nothing that
+  // WriteRefusal refuses is opened, so what stands there now stood there
+  // before.
+  const auto target = Target(path);
+  const QString left = !target                    ? QStringLiteral("No file was made.")
+                       : S_ISREG(target->st_mode) ? QStringLiteral("The file already there is unchanged.")
+                                                  : QStringLiteral("Nothing was written to it.");
+  return QStringLiteral("%1 \"%2\": %3. %4").arg(failed, QDir::toNativeSeparators(path), reason, left);
+}
+
+}  // namespace atomicfile

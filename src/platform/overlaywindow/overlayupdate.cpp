@@ -1,0 +1,102 @@
+#include "platform/overlaywindow/overlaymbs.h"
+
+#include "platform/capture/compositedscreen.h"
+#include "platform/overlaywindow/overlaymbswindow.h"
+#include "platform/windowsystem/programwindows.h"
+#include "platform/screens/screen.h"
+#include "platform/windowsystem/windowshape.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QRegion>
+#include <QWindow>
+#include <utility>
+#include <vector>
+
+bool OverlayMBS::IsOverlayWindow(const QWindow& window) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->windowHandle() == &window) return dynamic_cast<Window*>(widget) != nullptr;
+  return false;
+}
+
+// The overlay bypasses the window manager, so it stays above other
+// programs' windows whatever the manager does, and no manager stacks the
+// program's own windows above it. They show above it because it shows
+// nothing and takes no click where they lie: no stacking order could put it
+// between them and the others' once another program's window stands between
+// two of the program's.
+std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
+  std::vector<QRect> hidden;
+  const QRect overlay(place_, size_);
+  for (const QRect& part : programwindows::ShownParts(IsOverlayWindow)) {
+    const QRect over = part & overlay;
+    if (!over.isEmpty()) hidden.push_back(over.translated(-place_));
+  }
+  return hidden;
+}
+
+// A burst of events (wheel notches, drag steps) each redraws the surfaces or
+// moves the overlay, but the window is brought up to date once, when the
+// event loop next turns.
+void OverlayMBS::Update() {
+  contentPending_ = true;
+  ScheduleUpdate();
+}
+
+void OverlayMBS::ScheduleUpdate() {
+  if (!widget_ || updateQueued_) return;
+  updateQueued_ = true;
+  QMetaObject::invokeMethod(widget_, [this] { ShowUpdate(); }, Qt::QueuedConnection);
+}
+
+void OverlayMBS::UpdateNow() {
+  // A menu whose command captures has closed by now: the picture shows the
+  // guides it covered.
+  programwindows::CatchUp();
+  ShowUpdate();
+  if (!widget_) return;
+  // Qt paints what is due on this request, and sends it to the X server;
+  // a compositing manager then shows it, and the screen is read after that.
+  painted_.emplace();
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(widget_, &paintNow);
+  const QRegion painted = *std::exchange(painted_, std::nullopt);
+  compositedscreen::WaitUntilDrawn(
+      screen::ToDevicePixels(painted.translated(widget_->geometry().topLeft()), widget_->devicePixelRatioF()));
+}
+
+void OverlayMBS::ShowUpdate() {
+  updateQueued_ = false;
+  if (!widget_) return;
+  PlaceWindow();
+  if (std::vector<QRect> hidden = UnderProgramWindows(); hidden != hidden_) {
+    hidden_ = std::move(hidden);
+    contentPending_ = true;
+  }
+  if (!contentPending_ || !pict_ || !mask_) return;
+  contentPending_ = false;
+  // What the last composition changed of the shape goes out before the
+  // next one is compared with it.
+  if (boundingDue_) SetBounding(shown_.ShapeChanged());
+  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_, hidden_);
+  QRegion repaint = ShownImage::Region(changed);
+  if (!windowshape::Available()) {
+    SetMask();
+  } else {
+    // The input region goes at once: the X server takes in its tens of
+    // thousands of rectangles while the window paints, and no compositing
+    // manager repaints for it. The bounding shape goes from the paint, so
+    // that it reaches the X server together with the pixels: a compositing
+    // manager told of both at once repaints the window once. A window not
+    // shown takes it at once; one whose change lies beyond it paints a pixel
+    // to take it.
+    SetInput();
+    boundingDue_ = widget_->isVisible();
+    if (!boundingDue_)
+      SetBounding(shown_.ShapeChanged());
+    else if (!repaint.intersects(widget_->rect()))
+      repaint = QRect(0, 0, 1, 1);
+  }
+  if (!repaint.isEmpty()) widget_->update(repaint);
+}

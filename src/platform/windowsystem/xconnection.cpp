@@ -1,0 +1,25 @@
+#include "platform/windowsystem/xconnection.h"
+
+#ifdef QDV_XCB_SHAPE
+// After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
+#include <X11/Xlib.h>
+
+// Qt opens the display through Xlib, which keeps its name with the screen
+// in it: the name given on the command line (-display), else $DISPLAY at the
+// program's start, whatever $DISPLAY says now.
+std::string XDisplayNameOfProgram() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 ? x11->display() : nullptr;
+  return display ? std::string(DisplayString(display)) : std::string();
+}
+
+OwnXConnection ConnectTo(const std::string& display) {
+  int number = 0;
+  OwnXConnection own{xcb_connect(display.c_str(), &number)};
+  if (xcb_connection_has_error(own.connection)) return own;
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(own.connection));
+  for (; number > 0 && screens.rem > 1; --number) xcb_screen_next(&screens);
+  own.screen = screens.data;
+  return own;
+}
+#endif

@@ -1,0 +1,251 @@
+#include "platform/files/atomicfile.h"
+
+#include "support/specialfiles.h"
+#include "support/writefailures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A folder or file everybody may read and write, so that an ordinary user
+// meets only the obstacle a test puts in the way.
+constexpr QFile::Permissions kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                          QFile::ExeOther;
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("a.bin"));
+  const QByteArray longer(100000, 'x');
+  EXPECT_EQ(atomicfile::Write(path, longer), QString());
+  EXPECT_EQ(atomicfile::Write(path, "short"), QString());
+  EXPECT_EQ(Contents(path), QByteArray("short"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
+}
+
+// The file at path, holding "earlier", with this mode (st_mode's low
+// twelve bits) and, when given, this owner and group.
+void PlaceFile(const QString& path, mode_t mode, uid_t owner = static_cast<uid_t>(-1),
+               gid_t group = static_cast<gid_t>(-1)) {
+  ASSERT_EQ(atomicfile::Write(path, "earlier"), QString());
+  const QByteArray name = QFile::encodeName(path);
+  // The owner first: a change of owner clears the set-user and set-group bits.
+  ASSERT_EQ(chown(name.constData(), owner, group), 0) << std::strerror(errno);
+  ASSERT_EQ(chmod(name.constData(), mode), 0) << std::strerror(errno);
+}
+
+struct stat StatusOf(const QString& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << std::strerror(errno);
+  return status;
+}
+
+// For as long as it lives, files are made with this umask.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : before_(umask(mask)) {}
+  ~Umask() { umask(before_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t before_;
+};
+
+// Exactly the mode it had, whoever writes it: root may write any file, and
+// a new file given the permissions root has would lose a read-only mode. A
+// mode the umask would cut shows that the umask plays no part; a new file
+// is made as any other, 0666 less the umask.
+TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
+  QTemporaryDir dir;
+  const Umask mask(027);
+  std::vector<mode_t> modes = {0600, 0640, 0755, 0666, 04755, 02750, 01644};
+  // An ordinary user may not write a read-only file at all.
+  if (geteuid() == 0) modes.push_back(0444);
+  for (const mode_t mode : modes) {
+    const QString path = dir.filePath(QString::number(mode, 8));
+    SCOPED_TRACE(qPrintable(path));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, mode));
+    EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+    EXPECT_EQ(Contents(path), QByteArray("later"));
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
+  }
+  const QString fresh = dir.filePath(QStringLiteral("new.bin"));
+  EXPECT_EQ(atomicfile::Write(fresh, "new"), QString());
+  EXPECT_EQ(StatusOf(fresh).st_mode & 07777, 0640u);
+}
+
+// Root keeps the file another user owns theirs, set-user and set-group bits
+// and all. An ordinary user may not give a file away: the file they write
+// is theirs, and it still keeps the mode.
+TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  constexpr uid_t kOwner = 12345;
+  constexpr gid_t kGroup = 12345;
+
+  const QString byRoot = dir.filePath(QStringLiteral("by-root.bin"));
+  ASSERT_NO_FATAL_FAILURE(PlaceFile(byRoot, 06755, kOwner, kGroup));
+  EXPECT_EQ(atomicfile::Write(byRoot, "later"), QString());
+  const struct stat root = StatusOf(byRoot);
+  EXPECT_EQ(root.st_uid, kOwner);
+  EXPECT_EQ(root.st_gid, kGroup);
+  EXPECT_EQ(root.st_mode & 07777, 06755u);
+
+  const QString byUser = dir.filePath(QStringLiteral("by-user.bin"));
+  ASSERT_NO_FATAL_FAILURE(PlaceFile(byUser, 0646, kOwner, kGroup));
+  uid_t writer = 0;
+  {
+    const AsOrdinaryUser user;
+    writer = geteuid();
+    EXPECT_EQ(atomicfile::Write(byUser, "later"), QString());
+  }
+  const struct stat user = StatusOf(byUser);
+  EXPECT_EQ(Contents(byUser), QByteArray("later"));
+  EXPECT_EQ(user.st_uid, writer);
+  EXPECT_EQ(user.st_mode & 07777, 0646u);
+}
+
+// A named pipe nobody reads would hold an open for writing until someone
+// does; devices and sockets are no files to replace.
+TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  const NotFiles notFiles(dir.path(), QStringLiteral(".png"));
+  std::vector<NotFiles::Entry> cases = notFiles.Entries();
+  cases.push_back({QStringLiteral("/dev/null"), "it is a device, not a file"});
+  cases.push_back({QStringLiteral("/dev/full"), "it is a device, not a file"});
+  for (const NotFiles::Entry& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
+    struct stat before {};
+    ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &before), 0);
+    QString error;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      // As an ordinary user, who may write these devices but not replace
+      // them, so that a broken guard fails here instead of replacing one.
+      const AsOrdinaryUser user;
+      const LateReader reader(notFiles.Pipe(), std::chrono::seconds(3));
+      error = atomicfile::Write(c.path, "bytes");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(error.toStdString(), c.reason);
+    struct stat after {};
+    ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+            4);
+}
+
+TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  const QString old = dir.filePath(QStringLiteral("old.bin"));
+  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  ASSERT_TRUE(QFile::setPermissions(old, kOpenToAll));
+  const QString readOnly = dir.filePath(QStringLiteral("read-only.bin"));
+  ASSERT_EQ(atomicfile::Write(readOnly, "earlier"), QString());
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  struct Case {
+    QString path;
+    QByteArray bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("missing/a.bin")), "bytes", "No such file or directory"},
+      {dir.filePath(QStringLiteral("old.bin/a.bin")), "bytes", "Not a directory"},
+      {old, QByteArray(5000, 'x'), "File too large"},
+      {readOnly, "bytes", "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(qPrintable(c.path));
+    QString error;
+    {
+      const FileSizeLimit limit(1000);
+      const AsOrdinaryUser user;  // root may write a read-only file
+      error = atomicfile::Write(c.path, c.bytes);
+    }
+    // The system's words alone: the message around them names the file.
+    EXPECT_EQ(error.toStdString(), c.reason);
+    EXPECT_FALSE(QFileInfo::exists(c.path) && c.path != old && c.path != readOnly);
+  }
+  EXPECT_EQ(Contents(old), QByteArray("earlier"));
+  EXPECT_EQ(Contents(readOnly), QByteArray("earlier"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("old.bin"), QStringLiteral("read-only.bin")}));
+}
+
+// The mount namespace a thread is in, as the system names it.
+std::string MountNamespace() {
+  return QFileInfo(QStringLiteral("/proc/thread-self/ns/mnt")).symLinkTarget().toStdString();
+}
+
+// The read-only mount is this thread's alone while the test runs, and gone
+// after it: later tests write where they are, in the machine's namespace.
+TEST(AtomicFile, AReadOnlyFileSystemIsNamedForAFileAlreadyThereAndANewOne) {
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("old.bin"));
+  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  const std::string machine = MountNamespace();
+  const std::string folder = QDir::currentPath().toStdString();
+  {
+    const ReadOnlyFileSystem readOnly(dir.path());
+    if (readOnly.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << readOnly.Why();
+    ASSERT_TRUE(readOnly.Mounted()) << readOnly.Why();
+    for (const QString& path : {old, dir.filePath(QStringLiteral("new.bin"))}) {
+      SCOPED_TRACE(qPrintable(path));
+      EXPECT_EQ(atomicfile::Write(path, "bytes").toStdString(), "Read-only file system");
+    }
+  }
+  EXPECT_EQ(Contents(old), QByteArray("earlier"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.bin")));
+  EXPECT_EQ(MountNamespace(), machine);
+  EXPECT_EQ(QDir::currentPath().toStdString(), folder);
+  EXPECT_EQ(atomicfile::Write(old, "later").toStdString(), "");
+}
+
+// The sentence after the reason says what the failed save left.
+TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
+  QTemporaryDir dir;
+  const QString old = dir.filePath(QStringLiteral("old.bin"));
+  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  const QString pipe = dir.filePath(QStringLiteral("pipe.bin"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString fresh = dir.filePath(QStringLiteral("new.bin"));
+  struct Case {
+    QString path;
+    const char* left;
+  };
+  for (const Case& c : {Case{old, "The file already there is unchanged."}, Case{fresh, "No file was made."},
+                        Case{pipe, "Nothing was written to it."}}) {
+    EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), c.path,
+                                         QStringLiteral("a reason"))
+                  .toStdString(),
+              QStringLiteral("The image could not be saved as \"%1\": a reason. %2")
+                  .arg(c.path, QLatin1String(c.left))
+                  .toStdString());
+  }
+}
+
+}  // namespace
