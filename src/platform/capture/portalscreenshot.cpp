@@ -26,9 +26,10 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kDesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 const QString kNotAllowed = QStringLiteral("the desktop did not allow a screenshot");
-// Qt's image reader decodes no picture of more than 256 MB of pixels (its
-// allocation limit), and a screenshot's file holds those pixels compressed:
-// a larger file gives no picture, and the portal's answer may name any file.
+// Qt's image reader decodes no picture of more pixels than its allocation
+// limit (128 MB in Debian 12's Qt 6.4, 256 MB in later ones), and a
+// screenshot's file holds those pixels compressed: a file larger than 256 MB
+// gives no picture, and the portal's answer may name any file.
 constexpr regularfile::Limit kLargestScreenshot{256 << 20, "a screenshot of the desktop"};
 
 // A token that no other request of this connection has used.

@@ -1,6 +1,6 @@
 #pragma once
-// The system colour picker, opened above the top-most overlay. Tests answer
-// it in advance.
+// Qt's colour picker (not the desktop's), opened above the top-most overlay.
+// Tests answer it in advance.
 
 #include "platform/pixels/picture.h"
 

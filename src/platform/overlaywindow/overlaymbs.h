@@ -2,7 +2,8 @@
 // A borderless top-most window that shows a picture through a mask: pure
 // white in the mask is invisible and lets clicks through to the windows
 // below; black is opaque; a grey is partly transparent (alpha = 255 - grey).
-// Mouse events arrive with positions relative to the window's top-left corner.
+// Mouse events arrive with positions relative to the overlay's top-left
+// corner, where the window stands once it has caught up with it.
 
 #include "platform/pixels/picture.h"
 #include "platform/pixels/shownimage.h"
@@ -44,7 +45,7 @@ class OverlayMBS {
   // Brings the window up to date at once, painted and sent to the screen
   // before this returns: for a capture of the screen that follows.
   void UpdateNow();
-  // The same, and makes the window visible.
+  // Update, and makes the window visible.
   void UpdateShow();
   void Show();
   // Closes the window for good.
@@ -79,7 +80,7 @@ class OverlayMBS {
   // What the window shows, premultiplied ARGB.
   QImage Shown() const { return shown_.Image(); }
 
-  // Mouse events, x and y relative to the window.
+  // Mouse events, x and y relative to the overlay's top-left corner.
   virtual bool Event_MouseDown(std::int64_t x, std::int64_t y, std::int64_t modifiers);
   virtual bool Event_MouseUp(std::int64_t x, std::int64_t y, std::int64_t modifiers);
   virtual bool Event_MouseMoved(std::int64_t x, std::int64_t y, std::int64_t modifiers);

@@ -22,9 +22,10 @@ namespace {
 // overlay without resizing the window at every step: a new window size makes
 // the X server, the compositing manager and Qt each make and fill new
 // screen-sized memory. The window is resized once the overlay outgrows it,
-// or takes less than half of it. Nothing shows past the desktop's right or
-// bottom edge (room, from the window's left or top edge): the window never
-// reaches beyond it, even where the overlay does.
+// or once it is more than twice the overlay plus 64 pixels. Nothing shows
+// past the desktop's right or bottom edge (room, from the window's left or
+// top edge): a window resized reaches no further, even where the overlay
+// does, though one kept as the overlay moves toward it may.
 //
 // A Wayland compositor gets no margin: it shows an X window's whole buffer
 // whatever its shape says, so what the margin last showed would stay on the

@@ -24,9 +24,10 @@ using Run = ShownImage::Run;
 struct GreyMask {
   const uchar* line;
   int operator()(int x) const { return line[x]; }
-  // The first pixel from x on that is (or is not) white. Eight pixels are
-  // read at a time and the one sought found by its bit position, as runs
-  // are short and a byte-by-byte search mispredicts at every end.
+  // The first pixel from x on that is (or is not) white. Eight (with SSE2
+  // sixteen) pixels are read at a time and the one sought found by its bit
+  // position, as runs are short and a byte-by-byte search mispredicts at
+  // every end.
   int SkipWhite(int x, int w) const {
 #ifdef __SSE2__
     for (; x + 16 <= w; x += 16)

@@ -25,8 +25,8 @@ std::size_t KindOf(QImage::Format format) {
 
 std::size_t WholeHugePages(std::size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
-// Memory kept for surfaces of this many bytes: up to twice that, in whole
-// huge pages (a screen's mask of 2 MB takes 4).
+// Memory kept for surfaces of this many bytes: up to twice that, rounded up
+// to whole huge pages (a screen's mask of 2 MB keeps the 4 MB it is given).
 bool TooLarge(std::size_t capacity, std::size_t bytes) { return capacity > WholeHugePages(2 * bytes); }
 
 struct Block {

@@ -4,7 +4,8 @@
 // each time would fault it in page by page, which costs more than drawing
 // every guide. The memory of the surfaces just released is reused instead
 // when it fits, and never kept when it holds more than twice what the last
-// surface of its kind needed, so the memory follows the overlay's size.
+// surface of its kind needed, rounded up to whole 2 MB pages, so the memory
+// follows the overlay's size.
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // No surface side is ever larger than this, whatever the desktop: a square
-// surface of this side is already a gigabyte.
+// 32-bit surface of this side is already a gigabyte.
 inline constexpr std::int64_t kLargestSide = 16384;
 
 // The largest side of the overlay: twice the larger side of the whole

@@ -110,8 +110,9 @@ void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const s
 }
 
 // A compositing manager owns the selection _NET_WM_CM_Sn of its screen (the
-// overlay lives on the display's first screen). Asked once; from then on the
-// X server reports every change of owner, so no redraw waits for an answer.
+// overlay is taken to live on the display's first screen). Asked once; from
+// then on the X server reports every change of owner, so no redraw waits for
+// an answer.
 class CompositingWatch : public QAbstractNativeEventFilter {
  public:
   explicit CompositingWatch(xcb_connection_t* c) {

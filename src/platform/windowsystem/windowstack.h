@@ -5,10 +5,13 @@
 // manager tells them: openbox tells a window nothing while it drags its
 // frame, and nothing at all of the windows that come over it. The view is
 // kept from the server's reports on a connection of the program's own, and
-// from what the program asks of each window as it comes: reading it costs
-// a round trip only the first time the program's window is asked about, or
-// when a window the program holds or one with an alpha channel comes
-// (windowlook.h says what each window hides).
+// from what the program asks of each window as it comes. Once made, reading
+// it waits for the server only to find the top-level window that holds a
+// window of the program (the first time, and again after it moved to another
+// parent), to take in a window given back to the root, and to search the
+// frame of a window with an alpha channel as it is mapped (a few round
+// trips); CatchUp waits for the server too. windowlook.h says what each
+// window hides.
 
 #include <QRegion>
 #include <QWindow>
