@@ -1,7 +1,9 @@
 #pragma once
 // The settings file's record and its bytes: three length-prefixed texts, then
-// a fixed block of 256 bytes. No header, version or checksum; whole numbers
-// are kept as their low byte; floats are IEEE single precision, big-endian.
+// 218 bytes of fixed fields and 19 reserved length-prefixed texts (256 bytes
+// in all as the program writes them). No header, version or checksum; whole
+// numbers are kept as their low byte; floats are IEEE single precision,
+// big-endian.
 // Plain C++ with no Qt, so that the reader can be fuzzed on its own.
 
 #include <array>

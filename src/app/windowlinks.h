@@ -3,8 +3,9 @@
 // time. The overlay, the dialogs, the menus' windows and the control window
 // never include the headers of what sits above them; the program's top
 // (orchestration/) fills these slots in when the application object is made.
-// Until then a slot does nothing, so a part made on its own (a benchmark's
-// overlay, a test's dialog) runs without the windows above it.
+// Until then a slot does nothing (but ControlHolders, which has no default),
+// so a part made on its own (a benchmark's overlay, a test's dialog) runs
+// without the windows above it.
 
 #include "app/controlmodule.h"
 #include "platform/widgets/hiddencontrols.h"

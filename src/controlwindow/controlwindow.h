@@ -127,8 +127,7 @@ class ControlWindow : public SharedWindow<ControlWindow, QMainWindow> {
   // Locks or unlocks the grid with the button's and the item's looks.
   void SetGridLockAndItem(bool locked);
   // The steps both resets share; the selections reset also restores the
-  // handle shade, the background and the line count, and keeps the overlay's
-  // surfaces.
+  // handle shade, the background and the line count.
   void FactoryReset(bool selectionsOnly);
   // Each returns whether the command was handled.
   bool _AboutMenuItem_Action();

@@ -198,7 +198,6 @@ bool ControlWindow::CWAspectBttn_MouseWheel(int, int, int, int deltaY) {
   return false;
 }
 
-// A wide grid turns to portrait; a tall or square one to landscape.
 // A wide grid turns to portrait, a tall or square one to landscape.
 void ControlWindow::TurnOrientation() {
   CWOrientation.SetText(CM::GridHeight < CM::GridWidth ? CM::WordPortrait : CM::WordLandscape);

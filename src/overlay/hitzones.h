@@ -12,7 +12,7 @@ enum class OverlayHitZone { Left, Right, Top, Bottom, TopLeft, BottomLeft, TopRi
 
 // The overlay's measures at the moment of a hit test.
 struct HitFrame {
-  std::int64_t width = 0;  // the overlay window
+  std::int64_t width = 0;  // the overlay's
   std::int64_t height = 0;
   std::int64_t border = 0;
   std::int64_t gridWidth = 0;

@@ -72,7 +72,8 @@ class MyOverlay : public OverlayMBS {
 
   // The mouse: a press or hover finds the zone under it (kept in
   // ControlModule::BorderSelect) and shows its cursor; a drag moves or
-  // resizes the overlay by that zone; each brings the control window forward.
+  // resizes the overlay by that zone; a press and a release bring the
+  // control window forward.
   bool Event_MouseDown(Integer x, Integer y, Integer modifiers) override;
   bool Event_MouseUp(Integer x, Integer y, Integer modifiers) override;
   bool Event_MouseMoved(Integer x, Integer y, Integer modifiers) override;

@@ -21,7 +21,9 @@ struct Figure {
   Segment lines[4];
 };
 
-// In drawing order; each F figure mirrors its plain twin left to right.
+// In drawing order; each F figure is its plain twin mirrored (3F and 4F top
+// to bottom, the others left to right), but IF: the horizontal centre line,
+// where I is the vertical one.
 constexpr Figure kFigures[] = {
     {&CM::DiagCust1, 2, {{kLeft, kTop, kRight, kG}, {kRight, kBottom, kLeft, kF}}},
     {&CM::DiagCust1F, 2, {{kRight, kTop, kLeft, kG}, {kLeft, kBottom, kRight, kF}}},

@@ -1,8 +1,8 @@
 #pragma once
 // "Transparency": the overlay's opacity in percent on a slider that works on
 // a copy of the control window's setting, applies every move at once and
-// writes its value back once more whenever the dialog closes. Every way out
-// closes it; none undoes a move.
+// writes its value back once more as the dialog closes, unless a reset
+// closes it. Every way out closes it; none undoes a move.
 
 #include "dialogs/dialogframe.h"
 #include "platform/widgets/sharedwindow.h"
