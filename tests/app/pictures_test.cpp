@@ -116,7 +116,7 @@ TEST_F(PicturesTest, WhatIsNotAFileInAPicturesPlaceGivesNoneAtOnce) {
 
 TEST_F(PicturesTest, AHugeFileInAPicturesPlaceGivesNone) {
   const QString folder = CopyOfPictures();
-  PutHugeFile(folder + QStringLiteral("/QVBanner.gif"));
+  ASSERT_TRUE(PutHugeFile(folder + QStringLiteral("/QVBanner.gif")));
   SetPictureFolder(folder);
   EXPECT_FALSE(QVBanner());
   EXPECT_TRUE(QVBannerMask());

@@ -485,7 +485,7 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndSaysWhyAtOnce) {
   std::vector<NotFiles::Entry> cases = notFiles.Entries();
   cases.push_back({Path("missing.qvd"), "No such file or directory"});
   cases.push_back({Path("."), "it is a folder, not a file"});
-  PutHugeFile(Path("huge.qvd"));
+  ASSERT_TRUE(PutHugeFile(Path("huge.qvd")));
   cases.push_back({Path("huge.qvd"), "it is larger than 5850 bytes, the most a settings file can be"});
   const Numbers before = Held();
   for (const NotFiles::Entry& c : cases) {

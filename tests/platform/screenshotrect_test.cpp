@@ -228,7 +228,7 @@ TEST_F(PortalCaptureTest, APictureThatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
 TEST_F(PortalCaptureTest, AFileLargerThanAnyScreenshotIsRefusedAndLeftAsItIs) {
   QTemporaryDir folder;
   const QString huge = folder.filePath(QStringLiteral("huge.png"));
-  PutHugeFile(huge);
+  ASSERT_TRUE(PutHugeFile(huge));
   portal.AnswerWithFile(huge);
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_TRUE(shot.picture.isNull());

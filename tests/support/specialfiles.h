@@ -76,10 +76,11 @@ class NotFiles {
 // A file of 200 GB at path, in place of what was there, that takes no room on
 // the disk (it is sparse): a reader that took its size for what it can hold
 // would ask for more memory than there is.
-inline void PutHugeFile(const QString& path) {
+[[nodiscard]] inline ::testing::AssertionResult PutHugeFile(const QString& path) {
   QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(file.resize(qint64{200} << 30));
+  if (file.open(QIODevice::WriteOnly) && file.resize(qint64{200} << 30)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no huge file at " << qPrintable(path) << ": "
+                                       << qPrintable(file.errorString());
 }
 
 // The other end of a named pipe, opened on a thread of its own only after a
