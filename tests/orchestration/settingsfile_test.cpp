@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -492,13 +491,12 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndSaysWhyAtOnce) {
     SCOPED_TRACE(qPrintable(c.path));
     dialogs::StartScript();
     CM::FileActive = c.path;
-    const auto start = std::chrono::steady_clock::now();
     {
       // Were the reader to wait for a writer, this one ends it.
-      const LateWriter writer(notFiles.Pipe(), std::chrono::seconds(3));
+      const LateWriter writer(notFiles.Pipe());
       CM::OpenSubSharedCode();
+      EXPECT_FALSE(writer.Came()) << "the reader waited for a writer";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(Held(), before);
     EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
               QStringLiteral("The settings file \"%1\" was not opened: %2. No setting was changed.")
