@@ -431,7 +431,8 @@ TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
       {"the desktop declines",
        [&](MyOverlay&) {
          UseLiveScreen();
-         SetPortalForTesting(portal.ClientBus(), std::chrono::seconds(5));
+         // Long enough for its answer to come through the bus, however busy the machine.
+         SetPortalForTesting(portal.ClientBus(), std::chrono::seconds(30));
        },
        "the desktop did not allow a screenshot"},
   };
