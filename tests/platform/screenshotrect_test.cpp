@@ -7,6 +7,7 @@
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
+#include "support/waiting.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -182,7 +183,7 @@ TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
   EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
   const QString token = portal.LastOptions().value("handle_token").toString();
   ASSERT_FALSE(token.isEmpty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, kWaitLimitMs));
   ASSERT_EQ(portal.ClosedRequests().size(), 1);
   EXPECT_TRUE(portal.ClosedRequests()[0].endsWith(QLatin1Char('/') + token));
 
@@ -190,7 +191,7 @@ TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
   made.removeIf([&](QObject* request) { return earlier.contains(request); });
   ASSERT_EQ(made.size(), 1);
   const QPointer<QObject> request = made[0];
-  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, 2000)) << "the request stays";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, kWaitLimitMs)) << "the request stays";
 }
 
 TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
@@ -311,7 +312,7 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
     portal.AnswerWith(desktop);
     portal.AnswerLastRequest();
     ASSERT_TRUE(QFileInfo::exists(portal.PictureFile()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(portal.PictureFile()); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(portal.PictureFile()); }, kWaitLimitMs))
         << "the picture is left behind";
   }
 }
@@ -331,7 +332,7 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   window.show();
   QApplication::setActiveWindow(&window);
   field->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(BecomesActive(&window));
   ASSERT_TRUE(field->hasFocus());
   portal.StaySilent();
   SetPortalForTesting(portal.ClientBus(), kPatient);
@@ -356,7 +357,7 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   // This test program goes on: a turn of an application loop undoes the end.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   QCoreApplication::exec();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, kWaitLimitMs));
 }
 
 }  // namespace
