@@ -48,6 +48,12 @@ fail() {
   exit 1
 }
 
+# A command that fails where nothing checks it ends the test (set -e): it
+# says which, so that no failure goes without its reason. Only the test's
+# own shell speaks: a check in a command substitution may fail as it likes.
+set -E
+trap '[ "$BASH_SUBSHELL" != 0 ] || echo "FAIL: \"$BASH_COMMAND\" failed (line $LINENO of $(basename "$0"))" >&2' ERR
+
 # How long a test waits for a state it needs, in seconds: far longer than a
 # crowded machine takes to get there.
 WAIT_LIMIT=30
