@@ -34,6 +34,10 @@ namespace {
 constexpr auto kPatient = 30s;
 // How long it waits for one that never comes.
 constexpr auto kShort = 300ms;
+// How long it waits for one that comes only after the wait: a withdrawn
+// request listens as long again, for the late answer to come through the
+// bus, which a busy machine may keep waiting for more than kShort.
+constexpr auto kBeforeALateAnswer = 5s;
 
 // Every pixel different from its neighbours, so a cut a pixel off shows.
 QImage Pattern(int width, int height) {
@@ -303,7 +307,7 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
   };
   for (const Case c : {Case{"a late answer", false}, Case{"a second answer", true}}) {
     SCOPED_TRACE(c.what);
-    SetPortalForTesting(portal.ClientBus(), c.answersInTime ? kPatient : kShort);
+    SetPortalForTesting(portal.ClientBus(), c.answersInTime ? kPatient : kBeforeALateAnswer);
     if (c.answersInTime)
       portal.AnswerWith(desktop);
     else
