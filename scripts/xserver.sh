@@ -5,7 +5,7 @@
 # compositing manager in it, so that partly transparent windows blend with
 # what lies below. It exports DISPLAY, adds the processes to the array PIDS
 # (the compositing manager's also to COMPOSITOR) and fails when no server
-# comes up.
+# comes up, or no compositing manager takes it, within 30 seconds.
 start_xserver() {
   local size="$1" log="$2" bare="${3:-}" number="$2.display" n=""
   # Xvfb takes a free display itself and writes its number once it is
@@ -13,7 +13,7 @@ start_xserver() {
   # could when each looked for a free number first.
   Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp 3>"$number" >"$log" 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     n=$(head -n 1 "$number" 2>/dev/null)
     [ -n "$n" ] && break
     sleep 0.1
@@ -26,8 +26,13 @@ start_xserver() {
     xcompmgr >/dev/null 2>&1 &
     COMPOSITOR=$!
     PIDS+=("$COMPOSITOR")
+    for _ in $(seq 300); do compositing_manager_runs xcompmgr && break; sleep 0.1; done
+    compositing_manager_runs xcompmgr || return 1
   fi
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
-  sleep 0.3
   return 0
 }
+
+# Whether the compositing manager of this name has taken the screen: it
+# holds the screen's compositing selection with a window named after it.
+compositing_manager_runs() { xwininfo -root -children 2>/dev/null | grep -q "^ *0x[0-9a-f]* \"$1\": "; }

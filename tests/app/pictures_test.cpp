@@ -10,8 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-
 namespace {
 
 struct Entry {
@@ -105,18 +103,15 @@ TEST_F(PicturesTest, WhatIsNotAFileInAPicturesPlaceGivesNoneAtOnce) {
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
   SetPictureFolder(folder);
-  const auto start = std::chrono::steady_clock::now();
-  {
-    // Were the picture to be read from the pipe, this ends the wait.
-    const LateWriter writer(path, std::chrono::seconds(3));
-    EXPECT_FALSE(qvicon22gridtype());
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  // Were the picture to be read from the pipe, this ends the wait.
+  const LateWriter writer(path);
+  EXPECT_FALSE(qvicon22gridtype());
+  EXPECT_FALSE(writer.Came()) << "the picture waited for a writer";
 }
 
 TEST_F(PicturesTest, AHugeFileInAPicturesPlaceGivesNone) {
   const QString folder = CopyOfPictures();
-  PutHugeFile(folder + QStringLiteral("/QVBanner.gif"));
+  ASSERT_TRUE(PutHugeFile(folder + QStringLiteral("/QVBanner.gif")));
   SetPictureFolder(folder);
   EXPECT_FALSE(QVBanner());
   EXPECT_TRUE(QVBannerMask());

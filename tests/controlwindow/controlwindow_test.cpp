@@ -14,6 +14,7 @@
 #include "platform/numbers/numbers.h"
 #include "platform/screens/screen.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -199,10 +200,10 @@ TEST_F(ControlWindowTest, MouseEnteringTakesTheKeysBackFromADialog) {
   QTest::mouseClick(Window().CWTypeBttn, Qt::LeftButton, Qt::ControlModifier);
   CustomGridWindow* dialog = CustomGridWindow::Instance();
   dialog->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+  ASSERT_TRUE(BecomesActive(dialog));
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
   QApplication::sendEvent(&Window(), &enter);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Window(); }, 2000));
+  ASSERT_TRUE(BecomesActive(&Window()));
   EXPECT_EQ(QApplication::focusWidget(), &Window());
   // The key goes where the window system sends it: the active window.
   QTest::keyClick(QApplication::activeWindow()->windowHandle(), Qt::Key_Right);
@@ -243,7 +244,7 @@ TEST_F(ControlWindowTest, OnlyThePointerComingInTakesTheKeysFromANewDialog) {
     QTest::qWait(50);
     QTest::mouseClick(w.CWBorderBttn, Qt::LeftButton, Qt::ControlModifier);
     CustomBorderWindow* dialog = CustomBorderWindow::Instance();
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 2000));
+    ASSERT_TRUE(BecomesActive(dialog));
     for (Step step : c.steps) {
       // The platform reports the pointer's moves between windows itself.
       if (step == PointerOut) QCursor::setPos(outside);
@@ -256,7 +257,7 @@ TEST_F(ControlWindowTest, OnlyThePointerComingInTakesTheKeysFromANewDialog) {
       QTest::qWait(50);
     }
     QWidget* expected = c.dialogKeepsKeys ? static_cast<QWidget*>(dialog) : &w;
-    EXPECT_TRUE(QTest::qWaitFor([expected] { return QApplication::activeWindow() == expected; }, 2000));
+    EXPECT_TRUE(BecomesActive(expected));
     // Settled: nothing takes the keys afterwards either.
     QTest::qWait(100);
     EXPECT_EQ(QApplication::activeWindow(), expected);

@@ -23,6 +23,7 @@
 #include "platform/widgets/links.h"
 #include "platform/capture/screenshotrect.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,7 +67,7 @@ class MenuHandlersTest : public StartedApp {
   static void PressShortcut(Qt::Key key) {
     QCoreApplication::processEvents();
     Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    ASSERT_TRUE(BecomesActive(&Window()));
     QTest::keyClick(&Window(), key, Qt::ControlModifier);
   }
 
@@ -259,7 +260,7 @@ TEST_F(MenuHandlersTest, TextShortcutsKeepTheirMeaningInDialogFields) {
   Item("EditAspectZaziz").trigger();
   QLineEdit* field = CustomAspectWindow::Instance()->CustomAspectBox;
   CustomAspectWindow::Instance()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(CustomAspectWindow::Instance()));
+  ASSERT_TRUE(BecomesActive(CustomAspectWindow::Instance()));
   field->setFocus();
   const QString text = field->text();
   ASSERT_FALSE(text.isEmpty());
@@ -344,7 +345,7 @@ TEST_F(MenuHandlersTest, ResetsRestoreTheFactoryStateAndDifferOnlyWhereDesigned)
     // not built only to be closed, so nothing is recorded.
     EXPECT_EQ(CM::PositionAWLeft, reset.aboutOpen ? 333 : 7);
     EXPECT_EQ(CM::PositionAWTop, reset.aboutOpen ? 222 : 7);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &Window(); }, 2000));
+    EXPECT_TRUE(BecomesActive(&Window()));
   }
 }
 

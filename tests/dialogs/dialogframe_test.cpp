@@ -10,6 +10,7 @@
 #include "platform/widgets/cursors.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -36,10 +37,6 @@ const SelectionDialog kSelectionDialogs[] = {
     {"Select Spirals", 292, 255, [] { return static_cast<QWidget*>(CustomSpiralWindow::Instance()); },
      &CustomSpiralWindow::Exists, [] { return CustomSpiralWindow::Instance()->CustomSpiralOK; }},
 };
-
-bool BecomesActive(QWidget* window) {
-  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
-}
 
 bool Activate(QWidget* window) {
   window->activateWindow();

@@ -48,6 +48,26 @@ fail() {
   exit 1
 }
 
+# A command that fails where nothing checks it ends the test (set -e): it
+# says which, so that no failure goes without its reason. Only the test's
+# own shell speaks: a check in a command substitution may fail as it likes.
+set -E
+trap '[ "$BASH_SUBSHELL" != 0 ] || echo "FAIL: \"$BASH_COMMAND\" failed (line $LINENO of $(basename "$0"))" >&2' ERR
+
+# How long a test waits for a state it needs, in seconds: far longer than a
+# crowded machine takes to get there.
+WAIT_LIMIT=30
+
+# Runs the command until it succeeds, for up to WAIT_LIMIT seconds; fails if
+# it never did.
+eventually() {
+  local until=$((SECONDS + WAIT_LIMIT))
+  until "$@"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.1
+  done
+}
+
 source "$E2E_DIR/../../scripts/xserver.sh"
 
 # Starts the X server, 1920x1080 or the size given; "bare" as a second
@@ -63,13 +83,12 @@ start_program() {
   PIDS+=("$PROGRAM_PID")
 }
 
-# Waits until a window with this title is mapped; prints its id.
 # Waits until a window with this title is mapped and stays the same window
 # for a moment (a toolkit may map a window and replace it at once); prints
 # its id.
 wait_window() {
-  local id previous=""
-  for _ in $(seq 100); do
+  local id previous="" until=$((SECONDS + WAIT_LIMIT))
+  while [ "$SECONDS" -lt "$until" ]; do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
     if [ -n "$id" ] && [ "$id" = "$previous" ]; then
       echo "$id"
@@ -81,15 +100,50 @@ wait_window() {
   fail "no window named '$1' appeared"
 }
 
+# Whether the window is mapped and viewable.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# Waits until the window is no longer shown (closed or hidden); the second
+# argument names it.
+hidden() { ! shown "$1"; }
+wait_gone() { eventually hidden "$1" || fail "${2:-window $1} is still shown"; }
+
+# Whether a window of this type (the end of its _NET_WM_WINDOW_TYPE: TOOLTIP,
+# MENU for any menu) shows: sets typed to its id.
+type_shown() {
+  local id
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_$1\b" && shown "$id" && typed=$id && return 0
+  done
+  return 1
+}
+
+# Whether the window has the keyboard.
+has_keys() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Waits until the window has the keyboard; the second argument names it.
+wait_keys() {
+  eventually has_keys "$1" || fail "${2:-window $1} did not get the keyboard (window $(xdotool getwindowfocus 2>&1) has it)"
+}
+
+# Takes a screenshot: to $WORK/shot.png, which the checks below read. (A
+# number of seconds to wait first is left to tests that still wait so.)
 screenshot() {
-  sleep "${1:-0.5}"
+  [ -z "${1:-}" ] || sleep "$1"
   import -window root "$WORK/shot.png"
 }
+
+# Takes screenshots until the command, a check of the last one, succeeds:
+# fails if none did within the limit.
+screen_shows() { eventually screenshot_and "$@"; }
+screenshot_and() { screenshot && "$@"; }
 
 # The colour of one screen pixel of the last screenshot, as RRGGBB.
 pixel() {
   convert "$WORK/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
 }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { [ "$(pixel "$1" "$2")" != "$3" ]; }
 
 # The size and place of the pure red pixels of the last screenshot, as
 # WxH+X+Y: the grid's frame and lines.
@@ -97,10 +151,33 @@ red_box() {
   convert "$WORK/shot.png" -fill black +opaque "#FF0000" -trim -format '%wx%h%X%Y' info:
 }
 
+# The screen shows this colour (RRGGBB) at (x, y): when the last screenshot
+# does not, new ones are taken until one does. A fourth argument tells what
+# the pixel is.
 expect_pixel() {
-  local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3${4:+ ($4)}"
+  pixel_is "$@" || screen_shows pixel_is "$@" || fail "pixel ($1, $2) is $(pixel "$1" "$2"), expected $3${4:+ ($4)}"
+}
+
+# The screen shows another colour than this one at (x, y), as expect_pixel.
+expect_pixel_not() {
+  pixel_is_not "$@" || screen_shows pixel_is_not "$@" || fail "pixel ($1, $2) is $3${4:+: $4}"
+}
+
+# Takes screenshots until the area (WxH+X+Y) shows the same in two taken
+# half a second apart, or for up to the limit: the screen has come to rest
+# there, after whatever a compositing manager fades in or out.
+settled_screenshot() {
+  local area=$1 until=$((SECONDS + WAIT_LIMIT))
+  screenshot
+  convert "$WORK/shot.png" -crop "$area" +repage "$WORK/settled.png"
+  while [ "$SECONDS" -lt "$until" ]; do
+    sleep 0.5
+    screenshot
+    convert "$WORK/shot.png" -crop "$area" +repage "$WORK/settling.png"
+    [ "$(differing settled settling)" = 0 ] && return 0
+    mv "$WORK/settling.png" "$WORK/settled.png"
+  done
+  fail "the screen at $area did not come to rest"
 }
 
 # Sends keys (a key or a combination such as ctrl+u) after which the window
@@ -125,23 +202,28 @@ save_through_button() {
   xdotool key --window "$dialog" ctrl+a
   xdotool type --window "$dialog" --delay 20 "$3"
   key_and_let_go "$dialog" Return
-  for _ in $(seq 50); do [ -s "$3.png" ] && break; sleep 0.1; done
-  [ -s "$3.png" ] || fail "no file saved as $3.png"
+  eventually test -s "$3.png" || fail "no file saved as $3.png"
   # Gone before the next save looks for its dialog.
-  for _ in $(seq 50); do xdotool search --onlyvisible --name "Save Image File" >/dev/null 2>&1 || break; sleep 0.1; done
+  wait_gone "$dialog" "the save dialog"
 }
 
-# Fails unless the program ends within 5 seconds, with exit code 0, after
-# what the argument tells ("its window closed").
+# Whether the program has ended.
+program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Fails unless the program ends, with exit code 0, after what the argument
+# tells ("its window closed").
 expect_program_ends() {
   local status
-  for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program still runs after $1"
+  eventually program_ended || fail "the program still runs after $1"
   wait "$PROGRAM_PID" && status=0 || status=$?
   [ "$status" = 0 ] || fail "exit code $status"
 }
 
-# Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets go.
+# Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets
+# go, at the pace of a hand. Nothing waits for what the drag does: a test
+# waits for its outcome before the pointer moves on, as the program takes a
+# drag step it handles late to wherever the pointer is by then, even once
+# the button is let go.
 drag() {
   local x=$1 y=$2 dx=$3 dy=$4 i
   xdotool mousemove "$x" "$y"
@@ -155,28 +237,67 @@ drag() {
   xdotool mouseup 1
 }
 
-# Clicks at (x, y); succeeds when the window below logged the click.
-click_passes() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.5
-  grep -q "click $1 $2" "$WORK/clicks.log"
-}
-
 # Starts a blue window at (left, top, width, height) that logs every click it
-# receives to $WORK/clicks.log; started before the program, it lies beneath.
+# receives to $WORK/clicks.log, and waits until it shows; started before the
+# program, it lies beneath. Sets CLICK_TARGET to its id, and CLICK_MARK to
+# a point of it, its bottom-left corner, that a click_is_taken test clicks.
 start_click_target() {
   "$BUILD_DIR/e2e_clicktarget" "$@" >"$WORK/clicks.log" 2>&1 &
   PIDS+=($!)
-  sleep 1
+  CLICK_TARGET=$(wait_window "click target")
+  CLICK_MARK="$(($1 + 2)) $(($2 + $4 - 3))"
 }
+
+# How many clicks at (x, y) the click target logged.
+clicks_at() { grep -c "^click $1 $2\$" "$WORK/clicks.log" || true; }
+clicked_more() { [ "$(clicks_at "$1" "$2")" -gt "$3" ]; }
+pointer_goes_to() { [ "$(window_under_pointer "$1" "$2")" = "$(top_level_of "$3")" ]; }
+pointer_avoids() { [ "$(window_under_pointer "$1" "$2")" != "$(top_level_of "$3")" ]; }
+
+# Succeeds when a click at (x, y) reaches the click target below: once the X
+# server sends the pointer there to it (the program may still be changing
+# what it takes), the click goes, and the target logs it.
+click_passes() {
+  local before
+  eventually pointer_goes_to "$1" "$2" "$CLICK_TARGET" || return 1
+  before=$(clicks_at "$1" "$2")
+  xdotool click 1
+  eventually clicked_more "$1" "$2" "$before"
+}
+
+# Succeeds when a click at (x, y) is taken by a window above the click
+# target: once the X server sends the pointer there elsewhere, the click
+# goes, then one at the target's mark, and the target logs only that one.
+# It logs clicks in the order they come, so once it logged the mark's, the
+# first had come if it ever would.
+click_is_taken() {
+  local before mark
+  eventually pointer_avoids "$1" "$2" "$CLICK_TARGET" || return 1
+  before=$(clicks_at "$1" "$2")
+  xdotool click 1
+  read -r -a mark <<<"$CLICK_MARK"
+  mark+=("$(clicks_at "${mark[@]}")")
+  xdotool mousemove "${mark[0]}" "${mark[1]}" click 1
+  eventually clicked_more "${mark[@]}" || fail "the click target logged no click at its mark ${mark[0]},${mark[1]}"
+  [ "$(clicks_at "$1" "$2")" = "$before" ]
+}
+
+# Whether a window manager has taken the screen and laid out its work area.
+window_manager_ready() { xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null | grep -q "_NET_WORKAREA(CARDINAL)"; }
 
 # Starts the openbox window manager, which frames, places, focuses and
 # closes windows as a desktop does.
 start_wm() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-  sleep 0.3
+  eventually window_manager_ready || fail "openbox did not take the screen: $(cat "$WORK/openbox.log")"
+}
+
+# The program in a new X server, its control window found.
+start_app() {
+  start_x
+  start_program
+  find_control_window
 }
 
 # The program under openbox in a new X server, its control window found.
@@ -184,8 +305,15 @@ start_under_wm() {
   start_x
   start_wm
   start_program
-  sleep 2
   find_control_window
+}
+
+# Ctrl-clicks the control window's border button and waits until its dialog
+# has the keyboard: sets dialog.
+open_border_dialog() {
+  xdotool mousemove $((cx + 81 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
+  dialog=$(wait_window "Set Border Width in Pixels")
+  wait_keys "$dialog" "the border dialog"
 }
 
 # Where a window's content stands on the screen: sets wx, wy, ww and wh.
@@ -195,21 +323,42 @@ window_place() {
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
 }
 
-# Finds the control window, the one 325 wide with a menu bar above its strip
-# (times the display's scale factor, if one is given, in device pixels):
-# sets control (its id), cx and cy (its position), ch (its height) and strip
-# (the middle of its button strip).
+# Waits until the window stands at the same place at two looks in a row (a
+# toolkit may move a window it has just shown): sets wx, wy, ww and wh.
+wait_placed() {
+  place_seen=""
+  eventually window_stands "$1" || fail "window $1 did not come to rest"
+}
+window_stands() {
+  window_place "$1"
+  [ "$wx $wy $ww $wh" = "$place_seen" ] && return 0
+  place_seen="$wx $wy $ww $wh"
+  return 1
+}
+
+# Waits for the control window, the one 325 wide with a menu bar above its
+# strip (times the display's scale factor, if one is given, in device
+# pixels), until it stands at the same place at two looks in a row: sets
+# control (its id), cx and cy (its position), ch (its height) and strip (the
+# middle of its button strip).
 find_control_window() {
-  local id scale=${1:-1}
-  control=""
-  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
-    window_place "$id"
-    if [ "$ww" = $((325 * scale)) ] && [ "$wh" -gt $((28 * scale)) ]; then
-      control=$id; cx=$wx; cy=$wy; ch=$wh
-    fi
-  done
-  [ -n "$control" ] || fail "no control window of width $((325 * scale))"
+  local scale=${1:-1}
+  control_seen=""
+  eventually control_window_stands "$scale" || fail "no control window of width $((325 * scale))"
   strip=$((cy + ch - 14 * scale))
+}
+control_window_stands() {
+  local id found=""
+  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
+    window_place "$id"
+    if [ "$ww" = $((325 * $1)) ] && [ "$wh" -gt $((28 * $1)) ]; then found="$id $wx $wy $wh"; fi
+  done
+  if [ -n "$found" ] && [ "$found" = "$control_seen" ]; then
+    read -r control cx cy ch <<<"$found"
+    return 0
+  fi
+  control_seen=$found
+  return 1
 }
 
 # The overlay's window: the program's window that no window manager handles.
@@ -243,6 +392,18 @@ overlay_rect() {
   ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
 }
 
+# Whether the overlay's window stands at (x, y).
+overlay_stands_at() {
+  local id
+  id=$(overlay_window) && window_place "$id" && [ "$wx,$wy" = "$1,$2" ]
+}
+
+# Waits until the overlay's window stands at (x, y), as a drag should have
+# put it; a third argument tells how it got there.
+wait_overlay_at() {
+  eventually overlay_stands_at "$1" "$2" || fail "the overlay stands at $wx,$wy, not $1,$2${3:+ ($3)}"
+}
+
 # The pointer moved to the screen's far corner, out of what is looked at.
 park_pointer() { xdotool mousemove 1900 1060; }
 
@@ -256,7 +417,6 @@ red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
 # frame, under a window manager) that takes a click there.
 window_under_pointer() {
   xdotool mousemove "$1" "$2"
-  sleep 0.1
   xdotool getmouselocation --shell | awk -F= '/^WINDOW/ {print $2}'
 }
 

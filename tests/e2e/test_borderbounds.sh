@@ -4,12 +4,7 @@
 # width typed next applies exactly around the same grid.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-sleep 2
-
-find_control_window
-border_button=$((cx + 81 + 14))
+start_app
 bare=808080
 
 # The overlay's size as the X server holds it: under a compositing manager
@@ -19,28 +14,26 @@ overlay_size() {
   echo "${bounding#1 }"
 }
 
-xdotool mousemove "$border_button" "$strip" keydown ctrl click 1 keyup ctrl
-dialog=$(wait_window "Set Border Width in Pixels")
-sleep 0.5
+overlay_is() { [ "$(overlay_size)" = "$1" ]; }
+
+open_border_dialog
 xdotool type --window "$dialog" --delay 150 "20000"
 # The border stops at (3840 - 324) / 2 = 1758: the 324 x 200 grid inside.
-for _ in $(seq 50); do [ "$(overlay_size)" = 3840x3716+0+0 ] && break; sleep 0.2; done
-[ "$(overlay_size)" = 3840x3716+0+0 ] || fail "no 3840x3716 overlay after typing 20000: $(overlay_size)"
+eventually overlay_is 3840x3716+0+0 || fail "no 3840x3716 overlay after typing 20000: $(overlay_size)"
 
 xdotool key --window "$dialog" ctrl+a
 xdotool type --window "$dialog" --delay 150 "10"
-for _ in $(seq 50); do [ "$(overlay_size)" = 344x220+0+0 ] && break; sleep 0.2; done
-[ "$(overlay_size)" = 344x220+0+0 ] || fail "the overlay is $(overlay_size) after typing 10, not 344x220"
-screenshot 0.8
+eventually overlay_is 344x220+0+0 || fail "the overlay is $(overlay_size) after typing 10, not 344x220"
+screenshot
 # The grid's edges are where they were, the frame 10 pixels around them: a
 # 344x220 overlay. (Its window may be larger: the rest of it is transparent.)
 expect_pixel "$L" $((T + 50)) FF0000 "the grid's left edge"
 expect_pixel $((L + 323)) $((T + 50)) FF0000 "the grid's right edge"
 expect_pixel $((L + 100)) "$T" FF0000 "the grid's top edge"
 expect_pixel $((L + 100)) $((T + 199)) FF0000 "the grid's bottom edge"
-[ "$(pixel $((L + 160)) $((T - 10)))" != $bare ] || fail "the 10-pixel frame's outer row is not drawn"
+expect_pixel_not $((L + 160)) $((T - 10)) $bare "the 10-pixel frame's outer row is not drawn"
 expect_pixel $((L + 160)) $((T - 11)) $bare "nothing beyond the 10-pixel frame"
-[ "$(pixel $((L + 333)) $((T + 100)))" != $bare ] || fail "the 10-pixel frame's right column is not drawn"
+expect_pixel_not $((L + 333)) $((T + 100)) $bare "the 10-pixel frame's right column is not drawn"
 expect_pixel $((L + 334)) $((T + 100)) $bare "nothing right of the 10-pixel frame"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"

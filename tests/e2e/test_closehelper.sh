@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_click_target 0 0 400 300
-target=$(wait_window "click target")
+target=$CLICK_TARGET
 
 # A busy loop per core, killed with the rest when the test ends; each also
 # stops by itself once the test is gone, should it be killed outright.
@@ -23,8 +23,7 @@ done
 # after the last one reaches the window after every close: once the click is
 # logged, no close is still on its way.
 xdotool mousemove 200 150 click 1
-for _ in $(seq 300); do grep -q "click 200 150" "$WORK/clicks.log" && break; sleep 0.1; done
-grep -q "click 200 150" "$WORK/clicks.log" || fail "the window did not log the click after the closes"
+eventually grep -q "click 200 150" "$WORK/clicks.log" || fail "the window did not log the click after the closes"
 closes=$(grep -c "^close$" "$WORK/clicks.log" || true)
 [ "$closes" = 40 ] || fail "$closes of 40 closes reached the window"
 echo "close helper: ok"

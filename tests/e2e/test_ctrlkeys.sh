@@ -7,38 +7,34 @@
 # corner, as the menu item chosen with the mouse does.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_program
-sleep 2
-
-find_control_window
+start_app
 # Away from the turned overlay, so that nothing changes beneath it.
 xdotool windowmove --sync "$control" 200 800
 find_control_window
 
-# Ctrl goes down, the key is typed, and Ctrl is let go a moment later.
+# Ctrl goes down, the key is typed, and Ctrl is let go once the command
+# (the second argument) says the program has handled it.
 hold_ctrl_and_type() {
   xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
   xdotool keydown ctrl key "$1"
-  sleep 1
+  eventually "${@:2}" || { xdotool keyup ctrl; fail "nothing came of Ctrl+$1"; }
   xdotool keyup ctrl
 }
+grid_is() { [ "$(red_box)" = "$1" ]; }
+copied() { "$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" 2>/dev/null; }
 
 xdotool mousemove $((cx + 162 + 14)) "$strip" click 1
-screenshot 0.8
-[ "$(red_box)" = "200x324+$L+$T" ] || fail "the orientation click left the grid at $(red_box)"
+screen_shows grid_is "200x324+$L+$T" || fail "the orientation click left the grid at $(red_box)"
 
-hold_ctrl_and_type c
-screenshot 0.5
+hold_ctrl_and_type c copied
+screenshot
 [ "$(red_box)" = "200x324+$L+$T" ] || fail "Ctrl+C moved the grid to $(red_box)"
-"$BUILD_DIR/e2e_clipboardimage" "$WORK/copied.png" || fail "no picture on the clipboard after Ctrl+C"
 [ "$(identify -format '%wx%h' "$WORK/copied.png")" = 200x324 ] || fail "the copied picture is not 200x324"
 convert "$WORK/shot.png" -crop "200x324+$L+$T" +repage "$WORK/expected.png"
 differ=$(differing copied expected)
 [ "$differ" = 0 ] || fail "$differ pixels of the copied picture differ from the screen under the overlay"
 
-hold_ctrl_and_type o
-screenshot 0.5
+hold_ctrl_and_type o screenshot_and grid_is "324x200+$L+$T"
 [ "$(red_box)" = "324x200+$L+$T" ] || fail "Ctrl+O left the grid at $(red_box)"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"

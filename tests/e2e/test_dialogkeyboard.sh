@@ -15,24 +15,29 @@ start_under_wm
 [ "$cx,$cy" = "798,536" ] || fail "the control window starts at $cx,$cy, not 798,536"
 drag $((L + 162)) $((T + 18)) -328 172
 L=470; T=420
+wait_overlay_at "$L" "$T" "dragged by its move band"
 drag $((L + 320)) $((T + 196)) 256 76
-screenshot 0.5
-[ "$(red_box)" = "580x276+470+420" ] || fail "the overlay is at $(red_box), not 580x276+470+420"
+grid_is() { [ "$(red_box)" = "$1" ]; }
+screen_shows grid_is "580x276+470+420" || fail "the overlay is at $(red_box), not 580x276+470+420"
 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}'; }
+active() { [ "$(active_window)" = "$(printf '0x%x' "$1")" ]; }
+# The window becomes the active one, and still is after every crossing
+# event that came before had its time to arrive.
 expect_active() {
-  [ "$(active_window)" = "$(printf '0x%x' "$1")" ] || fail "$2 (the active window is $(active_window))"
+  eventually active "$1" || fail "$2 (the active window is $(active_window))"
+  sleep 1.5
+  active "$1" || fail "$2, a moment after it had it (the active window is $(active_window))"
 }
 
 # Ctrl-clicks the button at this left edge and waits for the dialog of this
-# title: sets dialog. The pointer stays on the button.
+# title: sets dialog. The pointer stays on the button, where it came a
+# hand's moment before.
 open_dialog() {
   xdotool mousemove $((cx + $1 + 14)) "$strip"
   sleep 0.3
   xdotool keydown ctrl click 1 keyup ctrl
   dialog=$(wait_window "$2")
-  # Long enough for every crossing event the opening causes to arrive.
-  sleep 1.5
 }
 
 for try in 1 2 3; do
@@ -42,19 +47,17 @@ for try in 1 2 3; do
     expect_active "$dialog" "try $try: '$title' opened without the keyboard"
     # Escape goes to whichever window has the keyboard.
     xdotool key Escape
-    sleep 0.8
-    xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable && fail "try $try: Escape did not close '$title'"
+    wait_gone "$dialog" "try $try: '$title', Escape typed,"
   done
 done
 
-# The pointer out of the control window and back in takes the keys from a
-# dialog just opened.
+# The pointer out of the control window and back in, at a hand's pace,
+# takes the keys from a dialog just opened.
 open_dialog 81 "Set Border Width in Pixels"
 expect_active "$dialog" "the border dialog opened without the keyboard"
 xdotool mousemove $((cx + 100)) 200
 sleep 0.5
 xdotool mousemove $((cx + 100)) "$strip"
-sleep 0.8
 expect_active "$control" "the pointer came into the control window and it did not take the keys"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"

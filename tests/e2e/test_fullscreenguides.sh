@@ -13,8 +13,9 @@ T=$(((2160 - 200) / 2 - 192))
 # The overlay window's left edge on the screen.
 overlay_left() { xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/ {print $4}'; }
 
-# A drag in one step: without a compositing manager the X server repaints
-# what lies below along every guide at each step, seconds at this size.
+# A drag in one step, at a hand's pace: without a compositing manager the X
+# server repaints what lies below along every guide at each step, seconds
+# at this size.
 drag_once() {
   xdotool mousemove "$1" "$2"
   sleep 0.2
@@ -23,29 +24,24 @@ drag_once() {
   xdotool mouseup 1
 }
 
-# Waits up to 60 s until the overlay's input region has these extents and,
-# without a compositing manager, its bounding shape is the same region: the
-# X server takes seconds to show a shape this large there.
-wait_input() {
-  for _ in $(seq 300); do
-    overlay_shapes
-    if [ "${input#* }" = "$1" ] && { [ "$mode" != bare ] || [ "$bounding" = "$input" ]; }; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
+# Waits until the overlay's input region has these extents and, without a
+# compositing manager, its bounding shape is the same region: the X server
+# takes seconds to show a shape this large there, twice the usual limit
+# on a crowded machine.
+input_is() { overlay_shapes && [ "${input#* }" = "$1" ] && { [ "$mode" != bare ] || [ "$bounding" = "$input" ]; }; }
+wait_input() { WAIT_LIMIT=$((2 * WAIT_LIMIT)) eventually input_is "$1"; }
 
 for mode in composited bare; do
   start_x 3840x2160 "$([ $mode = bare ] && echo bare)"
   # A window manager stacks the program's dialogs, and never the overlay.
   [ $mode = composited ] && start_wm
   start_program
-  sleep 2
   find_control_window
 
-  # Every diagonal ticked in its dialog, then OK.
+  # Every diagonal ticked in its dialog, at a hand's pace, then OK.
   xdotool mousemove $((cx + 27 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
-  window_place "$(wait_window "Select Diagonals")"
+  diagonals=$(wait_window "Select Diagonals")
+  wait_placed "$diagonals"
   for left in 50 80 110 140 170 200 230; do
     for row in 53 85; do
       xdotool mousemove $((wx + left + 14)) $((wy + row + 10)) click 1
@@ -53,11 +49,12 @@ for mode in composited bare; do
     done
   done
   xdotool mousemove $((wx + 164 + 47)) $((wy + 121 + 11)) click 1
-  sleep 0.5
+  wait_gone "$diagonals" "the diagonals dialog, OK clicked,"
 
   # Moved by its top band to the screen's corner, then grown by its
   # bottom-right corner to the whole screen.
   drag_once $((L + 162)) $((T + 18)) 162 18
+  wait_overlay_at 0 0 "dragged by its top band"
   drag_once 323 199 3839 2159
   wait_input 3840x2160+0+0 || fail "$mode: the input region is $input, not the whole screen (the overlay shows as $bounding)"
   [ "${input%% *}" -gt 32766 ] || fail "$mode: only ${input%% *} rectangles take clicks: not every diagonal is drawn"
@@ -72,13 +69,13 @@ for mode in composited bare; do
   if [ $mode = composited ]; then
     xdotool mousemove $((cx + 54 + 14)) "$strip" keydown ctrl click 1 keyup ctrl
     dialog=$(wait_window "Select Spirals")
-    window_place "$dialog"
-    [ "$(window_under_pointer $((wx + ww / 2)) $((wy + wh / 2)))" = "$(top_level_of "$dialog")" ] ||
+    wait_placed "$dialog"
+    eventually pointer_goes_to $((wx + ww / 2)) $((wy + wh / 2)) "$dialog" ||
       fail "the spirals dialog does not take the pointer over the full-screen overlay"
     xdotool mousemove 3000 2000
-    screenshot 0.8
-    red=$(red_in "$WORK/shot.png" "${ww}x$wh+$wx+$wy")
-    [ "$red" = 0 ] || fail "$red red pixels of guides show over the spirals dialog"
+    no_guide_over() { [ "$(red_in "$WORK/shot.png" "$1")" = 0 ]; }
+    screen_shows no_guide_over "${ww}x$wh+$wx+$wy" ||
+      fail "$(red_in "$WORK/shot.png" "${ww}x$wh+$wx+$wy") red pixels of guides show over the spirals dialog"
   fi
 
   kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$mode: the program ended"

@@ -14,10 +14,12 @@ PROGRAM="$WORK/program/$(basename "$PROGRAM")"
 
 start_x
 start_program
-screenshot 2
-
+# Until the guides show, or the program ends.
+guides_or_end() { program_ended || { screenshot && pixel_is $((L + 123)) $((T + 100)) FF0000; }; }
+eventually guides_or_end || true
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/program.log")"
 expect_pixel $((L + 123)) $((T + 100)) FF0000 "left golden line"
 expect_pixel $((L + 160)) $((T + 123)) FF0000 "bottom golden line"
 find_control_window
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $(cat "$WORK/program.log")"
 echo "huge picture: ok"

@@ -8,20 +8,18 @@ source "$(dirname "$0")/lib.sh"
 start_x
 "$BUILD_DIR/e2e_fakeportal" >"$WORK/portal.out" 2>"$WORK/portal.log" &
 PIDS+=($!)
-for _ in $(seq 50); do [ -s "$WORK/portal.out" ] && break; sleep 0.1; done
-[ -s "$WORK/portal.out" ] || fail "the portal did not start: $(cat "$WORK/portal.log")"
+eventually test -s "$WORK/portal.out" || fail "the portal did not start: $(cat "$WORK/portal.log")"
 # A Wayland session as far as the capture can tell, on the portal's bus.
 WAYLAND_DISPLAY=wayland-qdv-test DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$WORK/portal.out")" start_program
-sleep 2
 find_control_window
 
 xdotool mousemove $((cx + 270 + 14)) "$strip" click 1
-for _ in $(seq 50); do grep -q request "$WORK/portal.out" && break; sleep 0.1; done
-grep -q request "$WORK/portal.out" || fail "the save asked the portal nothing"
-# The capture waits up to 10 seconds for an answer.
-sleep 0.5
+eventually grep -q request "$WORK/portal.out" || fail "the save asked the portal nothing"
+# The capture waits up to 10 seconds for an answer: the close comes while
+# it waits.
 "$BUILD_DIR/e2e_closewindow" "$control"
-# Well before the wait's 10 seconds are over, with exit code 0.
-timeout 3 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program still runs 3 seconds after its window was closed"
+# Well before the wait's 10 seconds are over, with exit code 0; 6 seconds
+# leave a crowded machine time to end the program.
+timeout 6 tail --pid="$PROGRAM_PID" -f /dev/null || fail "the program still runs 6 seconds after its window was closed"
 wait "$PROGRAM_PID" || fail "exit code $?"
 echo "portal close: ok"

@@ -7,7 +7,6 @@ source "$(dirname "$0")/lib.sh"
 start_x 3840x2160
 export QT_SCALE_FACTOR=2
 start_program
-sleep 2
 
 # Device pixels: twice the places of lib.sh's 1920x1080 screen.
 left=$((2 * L)); top=$((2 * T))
@@ -20,7 +19,7 @@ colours() {
 }
 red_pixels() { colours | awk '$1 == "FF0000" {print $2}'; }
 
-screenshot 0.3
+screenshot
 # The left golden line, 123 pixels in: two device columns, nothing beside.
 x=$((left + 246))
 expect_pixel "$x" $((top + 200)) FF0000 "the golden line's first device column"
@@ -30,11 +29,13 @@ expect_pixel $((x + 2)) $((top + 200)) 808080 "right of the golden line"
 before=$(red_pixels)
 
 # Diagonals and spirals too: slanted and curved lines are enlarged alike.
+# The first diagonal and the first spiral pass through these points.
 xdotool mousemove $((cx + 2 * (27 + 14))) "$strip" click 1
-sleep 0.3
 xdotool mousemove $((cx + 2 * (54 + 14))) "$strip" click 1
 xdotool mousemove 10 10
-screenshot 0.8
+screenshot
+expect_pixel $((2 * (L + 227))) $((2 * (T + 53))) FF0000 "the first diagonal"
+expect_pixel $((2 * (L + 103))) $((2 * (T + 73))) FF0000 "the first spiral"
 [ "$(red_pixels)" -gt "$before" ] || fail "no diagonal or spiral appeared"
 band=$(pixel $((left + 300)) $((top + 20)))
 others=$(colours | awk -v band="$band" '$1 != "FF0000" && $1 != "808080" && $1 != band')

@@ -8,8 +8,6 @@ source "$(dirname "$0")/lib.sh"
 start_x
 export QT_SCALE_FACTOR=2
 start_program
-sleep 2
-
 find_control_window 2
 save_button=$((cx + 2 * (270 + 14)))
 
@@ -33,7 +31,7 @@ xdotool windowfocus --sync "$scaling"
 xdotool key ctrl+a
 xdotool type --delay 50 1920
 xdotool key Return
-sleep 0.5
+wait_gone "$scaling" "the screen-scaling dialog, Return typed,"
 
 size=$(save_as after)
 [ "$size" = 648x400 ] || fail "with the real width 1920 entered the overlay saved as $size, not 648x400"

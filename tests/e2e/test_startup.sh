@@ -8,8 +8,7 @@ start_x
 # A blue window below the overlay's area, started first so it lies beneath.
 start_click_target 700 200 600 400
 start_program
-screenshot 2
-
+screenshot
 expect_pixel $((L + 199)) $((T + 100)) FF0000 "right golden line"
 expect_pixel $((L + 123)) $((T + 100)) FF0000 "left golden line"
 expect_pixel $((L + 160)) $((T + 123)) FF0000 "bottom golden line"
@@ -23,13 +22,9 @@ band=$(pixel $((L + 160)) $((T + 10)))
 [ "$band" != "0000FF" ] && [ "$band" != "FFFFFF" ] || fail "top handle band not drawn ($band)"
 
 # A click on a white pixel of the overlay reaches the window below.
-xdotool mousemove $((L + 160)) $((T + 100)) click 1
-sleep 0.5
-grep -q "click $((L + 160)) $((T + 100))" "$WORK/clicks.log" || fail "the click did not pass through the overlay"
+click_passes $((L + 160)) $((T + 100)) || fail "the click did not pass through the overlay"
 # A click on the handle band is the overlay's own.
-xdotool mousemove $((L + 160)) $((T + 10)) click 1
-sleep 0.5
-! grep -q "click $((L + 160)) $((T + 10))" "$WORK/clicks.log" || fail "the handle band let a click through"
+click_is_taken $((L + 160)) $((T + 10)) || fail "the handle band let a click through"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "startup: ok"

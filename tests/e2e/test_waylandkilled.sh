@@ -19,18 +19,30 @@ killed=$!
 PIDS+=("$killed")
 user="qdv-wayland-$killed"
 program=$(basename "$PROGRAM")
-# The user comes a moment after the run.
-for _ in $(seq 300); do pgrep -u "$user" -x "$program" >/dev/null 2>&1 && break; sleep 0.1; done
-pgrep -u "$user" -x "$program" >/dev/null 2>&1 || fail "the session did not come up: $(tail -n 5 "$WORK/killed.log")"
-# The whole session: sway, XWayland and the portal's picture taker among them.
-sleep 1
+
+# Why a run of the Wayland test, logged in this file, failed: what it said
+# itself (its FAIL line, or its last words) before its cleaning showed the
+# session's logs, and the end of sway's log for what the session did.
+why() {
+  local own
+  own=$(sed '/^--- .*\.log:$/,$d' "$1")
+  grep '^FAIL' <<<"$own" || { echo "no FAIL line; its last lines:"; tail -n 5 <<<"$own"; }
+  echo "sway's log ended:"
+  sed -n '/^--- sway\.log:$/,/^--- /p' "$1" | grep -v '^--- ' | tail -n 5
+}
+# The whole session: the program runs as the session's user, and XWayland,
+# which sway starts for it.
+session_up() { pgrep -u "$user" -x "$program" >/dev/null 2>&1 && pgrep -u "$user" -x Xwayland >/dev/null 2>&1; }
+up_or_ended() { session_up || ! kill -0 "$killed" 2>/dev/null; }
+eventually up_or_ended || true
+session_up || fail "the session did not come up: $(why "$WORK/killed.log")"
 before=$(pgrep -u "$user" | wc -l)
 kill -9 "$killed"
-for _ in $(seq 50); do pgrep -u "$user" >/dev/null || break; sleep 0.1; done
-pgrep -u "$user" >/dev/null && fail "of $before processes, these still run: $(pgrep -l -u "$user" | tr '\n' ' ')"
+session_gone() { ! pgrep -u "$user" >/dev/null; }
+eventually session_gone || fail "of $before processes, these still run: $(pgrep -l -u "$user" | tr '\n' ' ')"
 left=$(find /tmp -maxdepth 2 -user "$user" -newer "$WORK/started" 2>/dev/null || true)
 [ -z "$left" ] || fail "the killed run left in /tmp: $(tr '\n' ' ' <<<"$left")"
 
-bash "$E2E_DIR/test_wayland.sh" "$PROGRAM" >"$WORK/next.log" 2>&1 || fail "the next run failed: $(tail -n 5 "$WORK/next.log")"
+bash "$E2E_DIR/test_wayland.sh" "$PROGRAM" >"$WORK/next.log" 2>&1 || fail "the next run failed (exit $?): $(why "$WORK/next.log")"
 ! getent passwd "$user" >/dev/null || fail "the killed run's user is still there"
 echo "wayland killed: ok"

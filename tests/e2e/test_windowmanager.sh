@@ -31,8 +31,10 @@ expect_title "$(wait_window "Transparency")" "Transparency"
 command_click 81
 border=$(wait_window "Set Border Width in Pixels")
 expect_title "$border" "Set Border Width in Pixels"
-window_place "$border"
+wait_keys "$border" "the border dialog"
+wait_placed "$border"
 inside_x=$((wx + 60)); inside_y=$((wy + 80))
+# The pointer moves at a hand's pace, and the keys are typed as it rests.
 xdotool mousemove "$inside_x" "$inside_y"
 sleep 0.5
 xdotool type --delay 100 1
@@ -41,15 +43,15 @@ sleep 0.5
 xdotool mousemove "$inside_x" "$inside_y"
 sleep 0.5
 xdotool type --delay 100 2
-screenshot 0.8
-[ "$(pixel $((L + 160)) $((T - 12)))" != 808080 ] || fail "no 12-pixel frame: typed characters were lost"
+screenshot
+expect_pixel_not $((L + 160)) $((T - 12)) 808080 "no 12-pixel frame: typed characters were lost"
 expect_pixel $((L + 160)) $((T - 13)) 808080 "nothing beyond the 12-pixel frame"
 
 # Back over the control window, the right arrow widens the grid by one.
 xdotool mousemove $((cx + 100)) "$strip"
-sleep 0.5
+wait_keys "$control" "the control window under the pointer"
 xdotool key Right
-screenshot 0.8
+screenshot
 expect_pixel $((L + 324)) $((T + 100)) FF0000 "the grid's right edge after the right arrow"
 
 # The window manager's close hides the screen-scaling dialog: the same window
@@ -58,7 +60,7 @@ command_click 270
 scaling=$(wait_window "Screen Scaling Factor")
 expect_title "$scaling" "Screen Scaling Factor"
 wmctrl -i -c "$scaling"
-sleep 0.8
+wait_gone "$scaling" "the screen-scaling dialog, closed by the window manager,"
 xwininfo -id "$scaling" >/dev/null 2>&1 || fail "closing destroyed the screen-scaling dialog"
 xwininfo -id "$scaling" | grep -q IsUnMapped || fail "the screen-scaling dialog is still shown after closing"
 command_click 270
@@ -68,17 +70,8 @@ command_click 270
 command_click 27
 window_place "$(wait_window "Select Diagonals")"
 xdotool mousemove $((wx + 24 + 14)) $((wy + 121 + 11))
-tip=""
-for _ in $(seq 40); do
-  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || continue
-    xwininfo -id "$id" | grep -q IsViewable && tip=$id
-  done
-  [ -n "$tip" ] && break
-  sleep 0.1
-done
-[ -n "$tip" ] || fail "no tooltip over the diagonals' help button"
-window_place "$tip"
+eventually type_shown TOOLTIP || fail "no tooltip over the diagonals' help button"
+window_place "$typed"
 [ "$ww" -le 640 ] || fail "the help tooltip is $ww pixels wide"
 [ "$wh" -ge 45 ] || fail "the help tooltip is $wh pixels high: not wrapped"
 

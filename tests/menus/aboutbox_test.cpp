@@ -7,6 +7,7 @@
 #include "menus/upgradewindow.h"
 #include "platform/widgets/links.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,10 +41,6 @@ class AboutBoxTest : public StartedApp {
     window->showMinimized();
     window->showNormal();
   }
-
-  static bool ControlWindowActive() {
-    return QTest::qWaitFor([] { return QApplication::activeWindow() == ControlWindow::Instance(); }, 2000);
-  }
 };
 
 TEST_F(AboutBoxTest, ChoosingAboutTwiceShowsOneWindowWhereItStands) {
@@ -73,7 +70,7 @@ TEST_F(AboutBoxTest, WhereTheWindowClosedComesBackOnlyWithARestore) {
   EXPECT_FALSE(AboutBox::Exists());
   EXPECT_EQ(CM::PositionAWLeft, 321);
   EXPECT_EQ(CM::PositionAWTop, 234);
-  EXPECT_TRUE(ControlWindowActive());
+  EXPECT_TRUE(BecomesActive(ControlWindow::Instance()));
 
   AboutBox* second = ChooseAbout();
   EXPECT_EQ(second->pos(), QPoint(100, 100));
@@ -96,11 +93,11 @@ TEST_F(AboutBoxTest, ReturnEnterAndEscapeCloseTheWindow) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     SCOPED_TRACE(key);
     AboutBox* box = ChooseAbout();
-    ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 2000));
+    ASSERT_TRUE(BecomesActive(box));
     // Where the window system sends the key: the active window.
     QTest::keyClick(box->windowHandle(), key);
     EXPECT_FALSE(AboutBox::Exists());
-    EXPECT_TRUE(ControlWindowActive());
+    EXPECT_TRUE(BecomesActive(ControlWindow::Instance()));
   }
 }
 
@@ -113,7 +110,7 @@ TEST_F(AboutBoxTest, TheOffersOpenTheirPagesAndClosingHandsTheFocusBack) {
   EXPECT_EQ(links::Opened(), QStringList({"https://quorvande.example/download", "https://quorvande.example/shop"}));
   offers->close();
   EXPECT_FALSE(UpgradeWindow::Exists());
-  EXPECT_TRUE(ControlWindowActive());
+  EXPECT_TRUE(BecomesActive(ControlWindow::Instance()));
 }
 
 }  // namespace

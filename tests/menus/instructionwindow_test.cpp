@@ -4,6 +4,7 @@
 #include "controlwindow/controlwindow.h"
 #include "menus/instructionwindow.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ TEST_F(InstructionWindowTest, OneWindowKeepsItsEditsUntilItClosesAndOpensAgainAt
 
   window->AWCloseBttn->click();
   EXPECT_FALSE(InstructionWindow::Exists());
-  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == ControlWindow::Instance(); }, 2000));
+  EXPECT_TRUE(BecomesActive(ControlWindow::Instance()));
   InstructionWindow* again = ChooseInstructions();
   EXPECT_EQ(again->pos(), QPoint(200, 200));
   EXPECT_EQ(again->TextArea1->toPlainText(), stored);

@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -485,20 +484,19 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadAppliesNothingAndSaysWhyAtOnce) {
   std::vector<NotFiles::Entry> cases = notFiles.Entries();
   cases.push_back({Path("missing.qvd"), "No such file or directory"});
   cases.push_back({Path("."), "it is a folder, not a file"});
-  PutHugeFile(Path("huge.qvd"));
+  ASSERT_TRUE(PutHugeFile(Path("huge.qvd")));
   cases.push_back({Path("huge.qvd"), "it is larger than 5850 bytes, the most a settings file can be"});
   const Numbers before = Held();
   for (const NotFiles::Entry& c : cases) {
     SCOPED_TRACE(qPrintable(c.path));
     dialogs::StartScript();
     CM::FileActive = c.path;
-    const auto start = std::chrono::steady_clock::now();
     {
       // Were the reader to wait for a writer, this one ends it.
-      const LateWriter writer(notFiles.Pipe(), std::chrono::seconds(3));
+      const LateWriter writer(notFiles.Pipe());
       CM::OpenSubSharedCode();
+      EXPECT_FALSE(writer.Came()) << "the reader waited for a writer";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(Held(), before);
     EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
               QStringLiteral("The settings file \"%1\" was not opened: %2. No setting was changed.")

@@ -307,22 +307,21 @@ class FailedWriteTest : public ImageOutputTest {
     dialogs::AnswerNextSaveWith(path);
     overlay.ImageSave();
   }
-  // Each write ends at once with its message (`failed` and the path, then
-  // the case's words): none waits for a reader.
+  // Each write ends with its message (`failed` and the path, then the
+  // case's words) without waiting for a reader.
   void ExpectMessages(const std::vector<Case>& cases,
                       const std::function<void(MyOverlay&, const QString&)>& write = Save,
                       const char* failed = "The image could not be saved as") {
     for (const Case& c : cases) {
       SCOPED_TRACE(qPrintable(c.path));
       dialogs::StartScript();
-      const auto start = std::chrono::steady_clock::now();
       {
         const AsOrdinaryUser user;
         // Were the write to wait for a reader of a pipe, this one ends it.
-        const LateReader reader(c.path, std::chrono::seconds(3));
+        const LateReader reader(c.path);
         write(*overlay, c.path);
+        EXPECT_FALSE(reader.Came()) << "the write waited for a reader";
       }
-      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
       EXPECT_EQ(dialogs::Messages().join('\n').toStdString(),
                 QStringLiteral("%1 \"%2\": %3")
                     .arg(QLatin1String(failed), c.path, QString::fromStdString(c.says))
@@ -432,7 +431,8 @@ TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
       {"the desktop declines",
        [&](MyOverlay&) {
          UseLiveScreen();
-         SetPortalForTesting(portal.ClientBus(), std::chrono::seconds(5));
+         // Long enough for its answer to come through the bus, however busy the machine.
+         SetPortalForTesting(portal.ClientBus(), std::chrono::seconds(30));
        },
        "the desktop did not allow a screenshot"},
   };

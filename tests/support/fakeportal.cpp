@@ -69,8 +69,10 @@ FakePortal::FakePortal() {
   daemon_.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                  QStringLiteral("--print-address=1")});
-  if (!daemon_.waitForStarted(5000)) return;
-  while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {
+  // Far longer than a crowded machine takes to start it.
+  constexpr int kPatienceMs = 20000;
+  if (!daemon_.waitForStarted(kPatienceMs)) return;
+  while (!daemon_.canReadLine() && daemon_.waitForReadyRead(kPatienceMs)) {
   }
   address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
   if (address_.isEmpty()) return;

@@ -1,8 +1,8 @@
 #pragma once
 // What a user may name to the program that is not a file: a named pipe, a
 // socket, a device, a folder; and a file larger than any the program reads.
-// And the other end of a named pipe, opened only after a while, so that an
-// open or a read that waits for it fails a test instead of hanging it.
+// And the other end of a named pipe, opened only long after, so that an open
+// or a read that waits for it fails a test instead of hanging it.
 
 #include <QDir>
 #include <QFile>
@@ -76,22 +76,31 @@ class NotFiles {
 // A file of 200 GB at path, in place of what was there, that takes no room on
 // the disk (it is sparse): a reader that took its size for what it can hold
 // would ask for more memory than there is.
-inline void PutHugeFile(const QString& path) {
+[[nodiscard]] inline ::testing::AssertionResult PutHugeFile(const QString& path) {
   QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_TRUE(file.resize(qint64{200} << 30));
+  if (file.open(QIODevice::WriteOnly) && file.resize(qint64{200} << 30)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no huge file at " << qPrintable(path) << ": "
+                                       << qPrintable(file.errorString());
 }
 
 // The other end of a named pipe, opened on a thread of its own only after a
-// while, unless it goes first.
+// while, unless it goes first. Came() tells whether it came: whether what the
+// test did while it lived took longer than its while, as an open or a read
+// that waited for it does.
 class LatePipeEnd {
  public:
+  // So long that something which waited for the other end stands apart from
+  // anything that did not, however busy the machine.
+  static constexpr std::chrono::seconds kLate{20};
+
   ~LatePipeEnd() {
     done_ = true;
     thread_.join();
   }
   LatePipeEnd(const LatePipeEnd&) = delete;
   LatePipeEnd& operator=(const LatePipeEnd&) = delete;
+
+  bool Came() const { return came_; }
 
  protected:
   // `use` gets the pipe's path and the flag that tells it to stop.
@@ -101,19 +110,21 @@ class LatePipeEnd {
           const auto until = std::chrono::steady_clock::now() + after;
           while (!done_ && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          if (!done_) use(path, done_);
+          if (done_) return;
+          came_ = true;
+          use(path, done_);
         }) {}
 
  private:
   std::atomic<bool> done_{false};
+  std::atomic<bool> came_{false};
   std::thread thread_;
 };
 
-// Reads the pipe until it goes: a write that waits for a reader then ends,
-// and the test sees how long it waited.
+// Reads the pipe until it goes: a write that waits for a reader then ends.
 class LateReader : public LatePipeEnd {
  public:
-  LateReader(const QString& pipe, std::chrono::milliseconds after)
+  explicit LateReader(const QString& pipe, std::chrono::milliseconds after = kLate)
       : LatePipeEnd(pipe, after, [](const QByteArray& path, const std::atomic<bool>& done) {
           const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
           char buffer[4096];
@@ -125,11 +136,10 @@ class LateReader : public LatePipeEnd {
 };
 
 // Writes a few bytes into the pipe as soon as something has it open for
-// reading, and closes it: a read that waits for a writer then ends, and the
-// test sees how long it waited.
+// reading, and closes it: a read that waits for a writer then ends.
 class LateWriter : public LatePipeEnd {
  public:
-  LateWriter(const QString& pipe, std::chrono::milliseconds after)
+  explicit LateWriter(const QString& pipe, std::chrono::milliseconds after = kLate)
       : LatePipeEnd(pipe, after, [](const QByteArray& path, const std::atomic<bool>& done) {
           // Fails until a reader has the pipe open.
           int fd = -1;

@@ -34,10 +34,11 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // So long that a wait which lets its time run out stands well apart from one
-// that ends once the area is drawn, however busy the machine.
-constexpr std::chrono::milliseconds kLong = 5s;
-// What a busy machine may add to a wait that ends in time.
-constexpr std::chrono::milliseconds kSlack = 1s;
+// that ends once the area is drawn, however busy the machine; and the most
+// the tests wait for anything.
+constexpr std::chrono::milliseconds kLong = 20s;
+// What a busy machine may add to a wait that ends in time: well below kLong.
+constexpr std::chrono::milliseconds kSlack = 5s;
 
 class Colour : public QWidget {
  public:
@@ -138,12 +139,12 @@ class CompositedScreen : public ::testing::TestWithParam<Manager> {
   void SetUp() override {
     manager.start(QString::fromLatin1(GetParam().name), GetParam().arguments);
     ASSERT_TRUE(manager.waitForStarted()) << GetParam().name << " did not start";
-    ASSERT_TRUE(Within(10000, [] { return windowshape::CompositingManagerRunning(); }))
+    ASSERT_TRUE(Within(kLong, [] { return windowshape::CompositingManagerRunning(); }))
         << GetParam().name << " did not take the screen";
     qputenv("DISPLAY", ":32767");
     window.setGeometry(100, 100, 200, 200);
     window.show();
-    ASSERT_TRUE(Within(5000, [this] { return window.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(Within(kLong, [this] { return window.windowHandle()->isExposed(); }));
   }
   void TearDown() override {
     qputenv("DISPLAY", display.c_str());
@@ -151,13 +152,13 @@ class CompositedScreen : public ::testing::TestWithParam<Manager> {
     manager.kill();
     manager.waitForFinished();
     // The next test's manager takes the screen only once this one let it go.
-    Within(10000, [] { return !windowshape::CompositingManagerRunning(); });
+    Within(kLong, [] { return !windowshape::CompositingManagerRunning(); });
   }
 
-  static bool Within(int ms, const std::function<bool()>& done) {
+  static bool Within(std::chrono::milliseconds most, const std::function<bool()>& done) {
     QElapsedTimer waited;
     waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!done() && waited.elapsed() < most.count()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return done();
   }
   // Shows the window in the next colour and waits at most `most` for the

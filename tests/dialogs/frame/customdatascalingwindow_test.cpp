@@ -7,6 +7,7 @@
 #include "controlwindow/buttonsfixture.h"
 #include "dialogs/frame/customborderwindow.h"
 #include "dialogs/frame/customdatascalingwindow.h"
+#include "support/waiting.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ class CustomDataScalingWindowTest : public ButtonsTest {
 
   static bool Activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+    return BecomesActive(window);
   }
 
   static QStringList Texts(const CustomDataScalingWindow& d) {

@@ -12,6 +12,7 @@
 #include "platform/widgets/cursors.h"
 #include "support/designedwindow.h"
 #include "support/startedapp.h"
+#include "support/waiting.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -44,10 +45,6 @@ const FrameDialog kFrameDialogs[] = {
     {"Options", 293, 158, true, true, true, &Shown<CustomOptionsWindow>},
     {"Screen Scaling Factor", 328, 159, false, true, false, &Shown<ScreenScalingWindow>},
 };
-
-bool BecomesActive(QWidget* window) {
-  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
-}
 
 // The pointer crossing a window's edge, as the window system reports it.
 void MouseEnters(QWidget* window) {

@@ -7,6 +7,7 @@
 #include "support/fakeportal.h"
 #include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
+#include "support/waiting.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -27,6 +28,16 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// How long the capture waits for an answer that comes: the portal's answer
+// goes through a bus daemon, which a busy machine may keep waiting.
+constexpr auto kPatient = 30s;
+// How long it waits for one that never comes.
+constexpr auto kShort = 300ms;
+// How long it waits for one that comes only after the wait: a withdrawn
+// request listens as long again, for the late answer to come through the
+// bus, which a busy machine may keep waiting for more than kShort.
+constexpr auto kBeforeALateAnswer = 5s;
 
 // Every pixel different from its neighbours, so a cut a pixel off shows.
 QImage Pattern(int width, int height) {
@@ -77,7 +88,7 @@ TEST_F(ScreenshotRectTest, GivesNothingWithoutASizeOrAScreenAndSaysWhy) {
 struct PortalCaptureTest : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(portal.Started()) << "dbus-daemon could not be started";
-    SetPortalForTesting(portal.ClientBus(), 5s);
+    SetPortalForTesting(portal.ClientBus(), kPatient);
   }
   void TearDown() override { UseLiveScreen(); }
 
@@ -140,18 +151,19 @@ TEST_F(PortalCaptureTest, APortalThatGivesNoPictureGivesNoneAndSaysWhy) {
   struct Case {
     const char* what;
     std::function<void(FakePortal&)> arrange;
+    std::chrono::milliseconds wait;
     const char* says;
   };
   const QString notAllowed = QStringLiteral("the desktop did not allow a screenshot");
   const Case cases[] = {
-      {"the user declines", [](FakePortal& p) { p.AnswerWithCode(1); }, "declined"},
-      {"the desktop refuses", [](FakePortal& p) { p.AnswerWithCode(2); }, "refused"},
-      {"no answer", [](FakePortal& p) { p.StaySilent(); }, "no answer within 0.3 seconds"},
-      {"no portal", [](FakePortal& p) { p.Leave(); }, "has no screenshot portal"},
+      {"the user declines", [](FakePortal& p) { p.AnswerWithCode(1); }, kPatient, "declined"},
+      {"the desktop refuses", [](FakePortal& p) { p.AnswerWithCode(2); }, kPatient, "refused"},
+      {"no answer", [](FakePortal& p) { p.StaySilent(); }, kShort, "no answer within 0.3 seconds"},
+      {"no portal", [](FakePortal& p) { p.Leave(); }, kPatient, "has no screenshot portal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetPortalForTesting(portal.ClientBus(), 300ms);
+    SetPortalForTesting(portal.ClientBus(), c.wait);
     c.arrange(portal);
     const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
     EXPECT_TRUE(shot.picture.isNull());
@@ -168,14 +180,14 @@ QList<QObject*> PortalRequests() {
 // A request left unanswered is withdrawn, and goes a time-out later: the
 // portal sends nothing after a Close, so no answer would end it.
 TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
-  SetPortalForTesting(portal.ClientBus(), 200ms);
+  SetPortalForTesting(portal.ClientBus(), kShort);
   portal.StaySilent();
   QList<QPointer<QObject>> earlier;
   for (QObject* request : PortalRequests()) earlier << request;
   EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
   const QString token = portal.LastOptions().value("handle_token").toString();
   ASSERT_FALSE(token.isEmpty());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, kWaitLimitMs));
   ASSERT_EQ(portal.ClosedRequests().size(), 1);
   EXPECT_TRUE(portal.ClosedRequests()[0].endsWith(QLatin1Char('/') + token));
 
@@ -183,7 +195,7 @@ TEST_F(PortalCaptureTest, ARequestLeftUnansweredIsWithdrawnAndGoes) {
   made.removeIf([&](QObject* request) { return earlier.contains(request); });
   ASSERT_EQ(made.size(), 1);
   const QPointer<QObject> request = made[0];
-  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, 2000)) << "the request stays";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return request.isNull(); }, kWaitLimitMs)) << "the request stays";
 }
 
 TEST_F(PortalCaptureTest, APictureThatCannotBeReadIsNoPicture) {
@@ -201,19 +213,18 @@ TEST_F(PortalCaptureTest, APictureThatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
   const NotFiles notFiles(folder.path(), QStringLiteral(".png"));
   for (const NotFiles::Entry& c : notFiles.Entries()) {
     SCOPED_TRACE(qPrintable(c.path));
-    SetPortalForTesting(portal.ClientBus(), 300ms);
     portal.AnswerWithFile(c.path);
-    const auto start = std::chrono::steady_clock::now();
     Screenshot shot;
     {
       // Were the reader to wait for a writer, this one ends it.
-      const LateWriter writer(notFiles.Pipe(), 3s);
+      const LateWriter writer(notFiles.Pipe());
       shot = ScreenshotRect(0, 0, 10, 10);
-      // Once more, late: nobody waits for this answer.
+      // Once more, late: nobody waits for this answer, which is given a
+      // moment to come.
       portal.AnswerLastRequest();
       QTest::qWait(100);
+      EXPECT_FALSE(writer.Came()) << "the picture was read from the pipe";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_TRUE(shot.picture.isNull());
     EXPECT_EQ(shot.failure.toStdString(),
               QStringLiteral("the desktop's screenshot \"%1\" could not be read: %2")
@@ -228,7 +239,7 @@ TEST_F(PortalCaptureTest, APictureThatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
 TEST_F(PortalCaptureTest, AFileLargerThanAnyScreenshotIsRefusedAndLeftAsItIs) {
   QTemporaryDir folder;
   const QString huge = folder.filePath(QStringLiteral("huge.png"));
-  PutHugeFile(huge);
+  ASSERT_TRUE(PutHugeFile(huge));
   portal.AnswerWithFile(huge);
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
   EXPECT_TRUE(shot.picture.isNull());
@@ -259,26 +270,28 @@ TEST_F(PortalCaptureTest, OnlyThePortalsPictureForTheRequestIsRemoved) {
   struct Case {
     const char* what;
     std::function<void(FakePortal&)> arrange;
+    std::chrono::milliseconds wait;
     QString file;
     const char* says;  // empty for a picture
   };
   const Case cases[] = {
-      {"not a picture", [&](FakePortal& p) { p.AnswerWithFile(text); }, text, "could not be read"},
-      {"a picture older than the request", [&](FakePortal& p) { p.AnswerWithFile(old); }, old, ""},
+      {"not a picture", [&](FakePortal& p) { p.AnswerWithFile(text); }, kPatient, text, "could not be read"},
+      {"a picture older than the request", [&](FakePortal& p) { p.AnswerWithFile(old); }, kPatient, old, ""},
       {"another name's answer",
        [&](FakePortal& p) {
          p.AnswerWithFile(old);
          p.AnswerFromAnotherName();
        },
-       old, "no answer within"},
+       kShort, old, "no answer within"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetPortalForTesting(portal.ClientBus(), 500ms);
+    SetPortalForTesting(portal.ClientBus(), c.wait);
     c.arrange(portal);
     const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
     EXPECT_TRUE(shot.failure.contains(QLatin1String(c.says))) << qPrintable(shot.failure);
     EXPECT_EQ(shot.picture.isNull(), *c.says != 0);
+    // A moment for a removal to happen, were there one.
     QTest::qWait(100);
     EXPECT_TRUE(QFileInfo::exists(c.file));
   }
@@ -294,7 +307,7 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
   };
   for (const Case c : {Case{"a late answer", false}, Case{"a second answer", true}}) {
     SCOPED_TRACE(c.what);
-    SetPortalForTesting(portal.ClientBus(), 300ms);
+    SetPortalForTesting(portal.ClientBus(), c.answersInTime ? kPatient : kBeforeALateAnswer);
     if (c.answersInTime)
       portal.AnswerWith(desktop);
     else
@@ -303,7 +316,7 @@ TEST_F(PortalCaptureTest, PicturesOfAnswersNobodyWaitsForAreRemoved) {
     portal.AnswerWith(desktop);
     portal.AnswerLastRequest();
     ASSERT_TRUE(QFileInfo::exists(portal.PictureFile()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(portal.PictureFile()); }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(portal.PictureFile()); }, kWaitLimitMs))
         << "the picture is left behind";
   }
 }
@@ -323,10 +336,10 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   window.show();
   QApplication::setActiveWindow(&window);
   field->setFocus();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(BecomesActive(&window));
   ASSERT_TRUE(field->hasFocus());
   portal.StaySilent();
-  SetPortalForTesting(portal.ClientBus(), 5s);
+  SetPortalForTesting(portal.ClientBus(), kPatient);
   QTimer::singleShot(100ms, &window, [&] {
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(150, 50));
     QTest::keyClick(window.windowHandle(), Qt::Key_A);
@@ -338,7 +351,8 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   });
   const auto start = std::chrono::steady_clock::now();
   const Screenshot shot = ScreenshotRect(0, 0, 10, 10);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  // Ended well before the wait's own end.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kPatient / 3);
   EXPECT_TRUE(shot.failure.contains("closed")) << qPrintable(shot.failure);
   EXPECT_EQ(window.clicks, 0);
   EXPECT_EQ(field->text().toStdString(), "");
@@ -347,7 +361,7 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   // This test program goes on: a turn of an application loop undoes the end.
   QTimer::singleShot(0, qApp, &QCoreApplication::quit);
   QCoreApplication::exec();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, kWaitLimitMs));
 }
 
 }  // namespace

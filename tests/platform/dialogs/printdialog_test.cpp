@@ -16,13 +16,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 class PrintDialogTest : public ::testing::Test {
  protected:
@@ -76,14 +73,13 @@ TEST_F(PrintDialogTest, WhatIsNotAFileIsRefusedAtOnceAndTheDialogStays) {
                    "it is a folder, not a file"});
   for (const Case& c : cases) {
     SCOPED_TRACE(qPrintable(c.typed));
-    const auto start = std::chrono::steady_clock::now();
     QStringList messages;
     {
       // Were the pipe opened to be written, this would end the wait.
-      const LateReader reader(notFiles.Pipe(), 3s);
+      const LateReader reader(notFiles.Pipe());
       messages = PrintTo(c.typed);
+      EXPECT_FALSE(reader.Came()) << "the dialog waited for a reader";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_EQ(messages.join('\n').toStdString(),
               QStringLiteral("The image could not be printed to \"%1\": %2. Nothing was written to it.")
                   .arg(c.path, QString::fromStdString(c.reason))

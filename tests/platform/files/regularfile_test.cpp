@@ -46,7 +46,7 @@ TEST_F(RegularFileTest, ReadsAWholeFileWithinItsLimit) {
 // there is. /proc's files say they are empty.
 TEST_F(RegularFileTest, RefusesAFileLargerThanItsLimitAndSaysSo) {
   const QString huge = dir_.filePath(QStringLiteral("huge.gif"));
-  PutHugeFile(huge);
+  ASSERT_TRUE(PutHugeFile(huge));
   struct Case {
     QString path;
     qint64 limit;
