@@ -126,12 +126,8 @@ wait_keys() {
   eventually has_keys "$1" || fail "${2:-window $1} did not get the keyboard (window $(xdotool getwindowfocus 2>&1) has it)"
 }
 
-# Takes a screenshot: to $WORK/shot.png, which the checks below read. (A
-# number of seconds to wait first is left to tests that still wait so.)
-screenshot() {
-  [ -z "${1:-}" ] || sleep "$1"
-  import -window root "$WORK/shot.png"
-}
+# Takes a screenshot: to $WORK/shot.png, which the checks below read.
+screenshot() { import -window root "$WORK/shot.png"; }
 
 # Takes screenshots until the command, a check of the last one, succeeds:
 # fails if none did within the limit.

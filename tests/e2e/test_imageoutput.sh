@@ -9,8 +9,6 @@ start_x
 # A blue window below the overlay's area, started first so it lies beneath.
 start_click_target 700 200 600 400
 start_program
-sleep 2
-
 find_control_window
 lock_button=$((cx + 243 + 14))
 save_button=$((cx + 270 + 14))
@@ -32,16 +30,18 @@ save_as() {
 open_save_dialog
 # Moved over the overlay, the dialog covers its guides.
 xdotool windowmove --sync "$dialog" $((L - 20)) $((T - 20))
-screenshot 0.5
-[ "$(pixel $((L + 123)) $((T + 100)))" != FF0000 ] || fail "the save dialog opened below the overlay"
+expect_pixel_not $((L + 123)) $((T + 100)) FF0000 "the save dialog opened below the overlay"
 save_as "$WORK/saved"
-for _ in $(seq 50); do [ -s "$WORK/saved.png" ] && break; sleep 0.1; done
-[ -s "$WORK/saved.png" ] || fail "no file saved (a name without an ending gets .png)"
-screenshot 0.8
-convert "$WORK/shot.png" -crop "324x200+$L+$T" +repage "$WORK/expected.png"
+saved() { [ -s "$WORK/saved.png" ]; }
+eventually saved || fail "no file saved (a name without an ending gets .png)"
 [ "$(identify -format '%wx%h' "$WORK/saved.png")" = 324x200 ] || fail "the saved picture is not 324x200"
-differ=$(differing saved expected)
-[ "$differ" = 0 ] || fail "$differ pixels of the saved file differ from the screen"
+# Once the dialog has gone from the screen.
+saved_is_screen() {
+  convert "$WORK/shot.png" -crop "324x200+$L+$T" +repage "$WORK/expected.png"
+  differ=$(differing saved expected)
+  [ "$differ" = 0 ]
+}
+screen_shows saved_is_screen || fail "$differ pixels of the saved file differ from the screen"
 [ "$(convert "$WORK/saved.png" -crop "1x1+123+100" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ] ||
   fail "the saved file lacks the golden line"
 
@@ -53,29 +53,23 @@ chmod "$mode" "$WORK/saved.png"
 earlier=$(stat -c %i "$WORK/saved.png")
 open_save_dialog
 save_as "$WORK/saved"
-for _ in $(seq 30); do
-  question=$(xdotool search --onlyvisible --name "Save Image File" | grep -vx "$dialog") && break
-  sleep 0.1
-done
-[ -n "$question" ] || fail "the save dialog asked nothing before replacing saved.png"
+question_shown() { question=$(xdotool search --onlyvisible --name "Save Image File" | grep -vx "$dialog"); }
+eventually question_shown || fail "the save dialog asked nothing before replacing saved.png"
 key_and_let_go "$question" y
-for _ in $(seq 50); do [ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ] && break; sleep 0.1; done
-[ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ] || fail "Yes did not replace saved.png"
+replaced() { [ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ]; }
+eventually replaced || fail "Yes did not replace saved.png"
 [ "$(stat -c %a "$WORK/saved.png")" = "$mode" ] ||
   fail "the replaced saved.png has mode $(stat -c %a "$WORK/saved.png"), not $mode"
 
 # Unlocked, a click on a guide line is the overlay's own.
-xdotool mousemove $((L + 123)) $((T + 100)) click 1
-sleep 0.5
-! grep -q "click $((L + 123)) $((T + 100))" "$WORK/clicks.log" || fail "the unlocked overlay let a click through"
+xdotool mousemove $((L + 123)) $((T + 100))
+click_is_taken $((L + 123)) $((T + 100)) || fail "the unlocked overlay let a click through"
 
 # Locked, it passes through to the window below, and the guides still show.
 xdotool mousemove "$lock_button" "$strip" click 1
-screenshot 0.8
 expect_pixel $((L + 123)) $((T + 100)) FF0000 "the golden line of the locked grid"
-xdotool mousemove $((L + 123)) $((T + 100)) click 1
-sleep 0.5
-grep -q "click $((L + 123)) $((T + 100))" "$WORK/clicks.log" || fail "the click on the locked grid's line did not pass through"
+xdotool mousemove $((L + 123)) $((T + 100))
+click_passes $((L + 123)) $((T + 100)) || fail "the click on the locked grid's line did not pass through"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "image output: ok"

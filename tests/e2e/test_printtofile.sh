@@ -24,7 +24,6 @@ start_x
 socket="/tmp/.X11-unix/X${DISPLAY#:}"
 [ -S "$socket" ] || fail "no socket at $socket"
 start_program
-sleep 2
 find_control_window
 overlay=$(overlay_window) || fail "no overlay window"
 
@@ -38,19 +37,19 @@ program_box() {
   return 1
 }
 
-# Waits at most 3 seconds for a box of the program; sets box to its id.
+# Waits for a box of the program to take the keys; sets box to its id. A
+# program that waits on a pipe shows none however long it is given.
+box_shown() { box=$(program_box); }
 wait_box() {
-  box=""
-  for _ in $(seq 30); do box=$(program_box) && break; sleep 0.1; done
-  [ -n "$box" ] || fail "no message within 3 s after $1 (the program waits in $(cat /proc/"$PROGRAM_PID"/wchan))"
-  sleep 0.3
+  eventually box_shown || fail "no message after $1 (the program waits in $(cat /proc/"$PROGRAM_PID"/wchan))"
+  wait_keys "$box" "the message after $1"
 }
 
 # Answers the box with a key that closes it and waits until it is gone.
+no_box() { ! program_box >/dev/null; }
 answer_box() {
   key_and_let_go "$box" "$1"
-  for _ in $(seq 30); do program_box >/dev/null || return 0; sleep 0.1; done
-  fail "the box stays after $1"
+  eventually no_box || fail "the box stays after $1"
 }
 
 # The popups of the program, as the file field's list of completions: its
@@ -67,15 +66,25 @@ popups() {
 # offers the folder's files and folders in a list that would take the Return
 # for its own: it is closed first.
 print_to() {
-  local id
   xdotool key --window "$print" alt+f
   xdotool key --window "$print" ctrl+a
   xdotool type --window "$print" --delay 10 "$1"
-  sleep 0.5
-  for id in $(popups); do xdotool key --window "$id" Escape; done
-  for _ in $(seq 20); do [ -z "$(popups)" ] && break; sleep 0.1; done
-  [ -z "$(popups)" ] || fail "the file field's list of completions stays open"
+  eventually completions_closed || fail "the file field's list of completions stays open"
   key_and_let_go "$print" Return
+}
+
+# Closes the list of completions, if one shows, and succeeds once none has
+# come for a quiet half second: the list comes a moment after the typing, if
+# at all.
+completions_closed() {
+  local id shown=""
+  for id in $(popups); do
+    xdotool key --window "$id" Escape
+    shown=yes
+  done
+  [ -z "$shown" ] || return 1
+  sleep 0.5
+  [ -z "$(popups)" ]
 }
 
 print_dialog_is_open() { xwininfo -id "$print" 2>/dev/null | grep -q "IsViewable"; }
@@ -102,9 +111,10 @@ print_dialog_is_open || fail "the print dialog closed after No"
 print_to "$out/earlier.pdf"
 wait_box "printing to the file again"
 answer_box y
-for _ in $(seq 50); do print_dialog_is_open || break; sleep 0.1; done
-print_dialog_is_open && fail "the print dialog stays after Yes"
-for _ in $(seq 50); do [ "$(head -c 5 "$out/earlier.pdf")" = "%PDF-" ] && break; sleep 0.1; done
+print_dialog_closed() { ! print_dialog_is_open; }
+eventually print_dialog_closed || fail "the print dialog stays after Yes"
+pdf_written() { [ "$(head -c 5 "$out/earlier.pdf")" = "%PDF-" ]; }
+eventually pdf_written || fail "no PDF in place of the earlier file"
 pdfinfo "$out/earlier.pdf" | grep -q "^Pages: *1$" || fail "no one-page PDF in place of the earlier file"
 [ "$(stat -c %a "$out/earlier.pdf")" = "$mode" ] ||
   fail "the PDF in place of the earlier file has mode $(stat -c %a "$out/earlier.pdf"), not $mode"

@@ -114,7 +114,8 @@ trap wayland_cleanup EXIT
 
 # The program and its pictures where the session's user can read them.
 mkdir "$WORK/app"
-cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$BUILD_DIR/e2e_waylandpointer" "$WORK/app/"
+cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$BUILD_DIR/e2e_waylandpointer" "$BUILD_DIR/e2e_windowshapes" \
+  "$WORK/app/"
 chmod -R a+rX "$WORK/app"
 
 session_env=(HOME="$RUN" PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="$RUN" XDG_CURRENT_DESKTOP=sway
@@ -152,15 +153,15 @@ cat >"$WORK/bus.conf" <<EOF
 </busconfig>
 EOF
 start_in_session bus dbus-daemon --config-file="$WORK/bus.conf" --nofork
-for _ in $(seq 50); do [ -S "$RUN/bus" ] && break; sleep 0.1; done
-[ -S "$RUN/bus" ] || fail "the session bus did not start"
+bus_up() { [ -S "$RUN/bus" ]; }
+eventually bus_up || fail "the session bus did not start"
 
 on_bus() {
   in_session dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
 }
 wait_name() {
-  for _ in $(seq 100); do on_bus "$1" && return 0; sleep 0.1; done
+  eventually on_bus "$1" && return 0
   fail "$1 did not come on the session bus (see $WORK/*.log)"
 }
 
@@ -175,16 +176,16 @@ exec sh -c 'dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRE
 EOF
 session_env+=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
 start_in_session sway sway -c "$WORK/sway.conf"
-for _ in $(seq 100); do [ -s "$RUN/session" ] && break; sleep 0.1; done
-[ -s "$RUN/session" ] || fail "sway did not start (see $WORK/sway.log)"
+session_written() { [ -s "$RUN/session" ]; }
+eventually session_written || fail "sway did not start (see $WORK/sway.log)"
 read -r wayland_display x_display swaysock <"$RUN/session"
 session_env+=(WAYLAND_DISPLAY="$wayland_display" DISPLAY="$x_display" SWAYSOCK="$swaysock")
 
 # The wlr portal needs PipeWire; xdg-desktop-portal offers screenshots only
 # with an access backend, which the GTK portal brings.
 start_in_session pipewire pipewire
-for _ in $(seq 50); do [ -S "$RUN/pipewire-0" ] && break; sleep 0.1; done
-[ -S "$RUN/pipewire-0" ] || fail "PipeWire did not start"
+pipewire_up() { [ -S "$RUN/pipewire-0" ]; }
+eventually pipewire_up || fail "PipeWire did not start"
 start_in_session portal-wlr /usr/libexec/xdg-desktop-portal-wlr
 start_in_session portal-gtk /usr/libexec/xdg-desktop-portal-gtk
 wait_name org.freedesktop.impl.portal.desktop.wlr
@@ -196,71 +197,83 @@ wait_name org.freedesktop.portal.Desktop
 # A blue Wayland-native window, which sway centres; the overlay stands where
 # the program puts it, over the window's upper half.
 start_in_session target env QT_QPA_PLATFORM=wayland "$WORK/app/e2e_clicktarget" 0 0 1000 800
-for _ in $(seq 100); do in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' && break; sleep 0.1; done
-in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"' || fail "the blue window did not show"
+blue_shown() { in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"'; }
+eventually blue_shown || fail "the blue window did not show"
 start_in_session program "$WORK/app/$(basename "$PROGRAM")"
 PROGRAM_PID=$!
 
 # Find the overlay, and the control window beside it. The overlay's window
-# is the other one of the program's name once the banner has gone; the
-# 324x200 overlay is at its top-left corner (the rest of the window is a
-# transparent margin).
-overlay=""
-for _ in $(seq 100); do
+# is the other one of the program's name once the banner has gone: on a
+# Wayland desktop it is the 324x200 overlay's own size.
+program_windows_shown() {
+  local id size sizes=""
   overlay=""
-  sizes=""
   for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
     size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
     sizes+=" $size"
     [[ "$size" == 325x* ]] || overlay=$id
   done
-  [ -n "$overlay" ] && [ "$(wc -w <<<"$sizes")" = 2 ] && [[ "$sizes" == *" 325x"* ]] && break
-  sleep 0.1
-done
-[ -n "$overlay" ] || fail "no overlay window"
+  [ -n "$overlay" ] && [ "$(wc -w <<<"$sizes")" = 2 ] && [[ "$sizes" == *" 325x"* ]]
+}
+eventually program_windows_shown || fail "no overlay window"
 read -r ox oy <<<"$(xdotool getwindowgeometry "$overlay" | awk '/Position/ {print $2}' | tr ',' ' ')"
 [ "$ox,$oy" = "$L,$T" ] || fail "the overlay stands at $ox,$oy, not where the program put it ($L,$T)"
+
+# Moves the control window by the compositor's command and waits until it
+# has moved and come to rest there.
+control_left() { window_place "$control"; [ "$wx $wy" != "$1" ]; }
+move_control() {
+  local before="$cx $cy"
+  in_session swaymsg "[id=$control] move position $1 $2" >/dev/null
+  eventually control_left "$before" || fail "the control window did not move from $before to $1,$2"
+  find_control_window
+  save_button=$((cx + 270 + 14))
+  copy_button=$((cx + 297 + 14))
+}
 # The control window, centred too, moves off the overlay.
 find_control_window
-in_session swaymsg "[id=$control] move position 100 100" >/dev/null
-sleep 0.5
-find_control_window
-save_button=$((cx + 270 + 14))
-copy_button=$((cx + 297 + 14))
+move_control 100 100
 
 # The picture of one screen pixel of a file, as RRGGBB.
 file_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1 | tr -d '#'
 }
+# Whether the screen under the overlay, as the compositor shows it now, is
+# the picture $1 but for the rectangle $2 ("x0,y0 x1,y1" of the picture):
+# sets differ.
+screen_under_overlay_is() {
+  local leave_out=()
+  [ -z "${2:-}" ] || leave_out=(-fill black -draw "rectangle $2")
+  in_session grim "$RUN/screen.png"
+  convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "${leave_out[@]}" "$WORK/expected.png"
+  convert "$1" "${leave_out[@]}" "$WORK/compared.png"
+  differ=$(differing compared expected)
+  [ "$differ" = 0 ]
+}
 # The saved (or copied) picture is what the compositor shows under the
-# overlay: the blue window and the red guides. A third argument, a
-# rectangle of the picture as "x0,y0 x1,y1", is left out of the comparison.
+# overlay, once it has come to rest: the blue window and the red guides. A
+# third argument, a rectangle of the picture as "x0,y0 x1,y1", is left out.
 expect_screen_under_overlay() {
   [ "$(identify -format '%wx%h' "$1")" = 324x200 ] || fail "$2 is not 324x200"
   [ "$(file_pixel "$1" 123 100)" = FF0000 ] || fail "$2 lacks the golden line"
   [ "$(file_pixel "$1" 60 50)" = 0000FF ] || fail "$2 shows $(file_pixel "$1" 60 50), not the blue window"
-  in_session grim "$RUN/screen.png"
-  local leave_out=() differ
-  [ -z "${3:-}" ] || leave_out=(-fill black -draw "rectangle $3")
-  convert "$RUN/screen.png" -crop "324x200+$ox+$oy" +repage "${leave_out[@]}" "$WORK/expected.png"
-  convert "$1" "${leave_out[@]}" "$WORK/compared.png"
-  differ=$(differing compared expected)
-  [ "$differ" = 0 ] || fail "$differ pixels of $2 differ from the screen"
+  eventually screen_under_overlay_is "$1" "${3:-}" || fail "$differ pixels of $2 differ from the screen"
+}
+# Whether the clipboard holds a picture other than the file $1 (if given):
+# puts it in $WORK/copied.png.
+clipboard_has_new_picture() {
+  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null && [ -s "$WORK/copied.png" ] &&
+    { [ -z "${1:-}" ] || ! cmp -s "$WORK/copied.png" "$1"; }
 }
 
 # Save through the save button and its dialog.
 save_through_button "$save_button" "$strip" "$RUN/saved"
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
-sleep 0.5
 expect_screen_under_overlay "$RUN/saved.png" "the saved picture"
 
 # Copy through the copy button.
 xdotool mousemove "$copy_button" "$strip" click 1
-for _ in $(seq 50); do
-  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null && [ -s "$WORK/copied.png" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/copied.png" ] || fail "no picture on the clipboard"
+eventually clipboard_has_new_picture || fail "no picture on the clipboard"
 [ ! -e /tmp/out.png ] || fail "the portal's picture was left behind"
 expect_screen_under_overlay "$WORK/copied.png" "the copied picture"
 
@@ -268,21 +281,16 @@ expect_screen_under_overlay "$WORK/copied.png" "the copied picture"
 # without the guides, and takes the click on its copy button there: the
 # copied picture is the screen under the overlay with the control window.
 grid_top=$T
-in_session swaymsg "[id=$control] move position $L $((grid_top + 120))" >/dev/null
-sleep 0.5
-find_control_window
-save_button=$((cx + 270 + 14))
+move_control $L $((grid_top + 120))
 [ "$strip" -gt "$grid_top" ] && [ "$strip" -lt $((grid_top + 200)) ] || fail "the control window's buttons are not over the overlay"
-xdotool mousemove $((cx + 297 + 14)) "$strip" click 1
-sleep 1
-in_session grim "$RUN/screen.png"
-[ "$(red_in "$RUN/screen.png" "325x$((ch - 20))+$cx+$((cy + 20))")" = 0 ] || fail "guides show over the control window"
+no_guides_over_control() {
+  in_session grim "$RUN/screen.png"
+  [ "$(red_in "$RUN/screen.png" "325x$((ch - 20))+$cx+$((cy + 20))")" = 0 ]
+}
+eventually no_guides_over_control || fail "guides show over the control window"
 mv "$WORK/copied.png" "$WORK/copied-before.png"
-for _ in $(seq 50); do
-  xclip -selection clipboard -t image/png -o >"$WORK/copied.png" 2>/dev/null &&
-    ! cmp -s "$WORK/copied.png" "$WORK/copied-before.png" && break
-  sleep 0.1
-done
+xdotool mousemove "$copy_button" "$strip" click 1
+eventually clipboard_has_new_picture "$WORK/copied-before.png" || fail "no new picture on the clipboard"
 # The copy button under the pointer is left out: the picture shows it as it
 # looked at the click (pressed, lit by the pointer, or not yet), the screen
 # as it looks after.
@@ -295,35 +303,35 @@ expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the c
 # window's whole buffer, whatever its shape says. Around the overlay lies
 # the blue window alone, after the Orientation button and after a drag of
 # its corner outward and back in past where it began.
-in_session swaymsg "[id=$control] move position 100 100" >/dev/null
-sleep 0.5
-find_control_window
-save_button=$((cx + 270 + 14))
-# Pixels of WxH+X+Y of the screen that are not the blue window.
-not_blue_in() {
+move_control 100 100
+overlay_size() { xwininfo -id "$overlay" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
+overlay_is() { [ "$(overlay_size)" = "$1" ]; }
+# Waits until the overlay's window has this size; the second argument says
+# after what.
+wait_overlay_size() { eventually overlay_is "$1" || fail "the overlay is $(overlay_size), not $1, $2"; }
+# Pixels of WxH+X+Y of the screen that are not the blue window: sets got.
+blue_in() {
   in_session grim "$RUN/screen.png"
-  convert "$RUN/screen.png" -crop "$1" +repage txt:- | tail -n +2 | grep -vc '#0000FF' || true
+  got=$(convert "$RUN/screen.png" -crop "$1" +repage txt:- | tail -n +2 | grep -vc '#0000FF' || true)
+  [ "$got" = 0 ]
 }
 # expect_blue_around W H OUTER_W OUTER_H WHY: the overlay is W x H, and of
 # the OUTER_W x OUTER_H from its corner only it is not the blue window.
 expect_blue_around() {
-  local area got
+  local area
+  wait_overlay_size "${1}x$2" "$5"
   for area in "$(($3 - $1))x$4+$((ox + $1))+$oy" "$3x$(($4 - $2))+$ox+$((oy + $2))"; do
     [[ "$area" != 0x* && "$area" != *x0+* ]] || continue
-    got=$(not_blue_in "$area")
-    [ "$got" = 0 ] || fail "$got pixels of $area, outside the $1x$2 overlay, are not the blue window below ($5)"
+    eventually blue_in "$area" || fail "$got pixels of $area, outside the $1x$2 overlay, are not the blue window below ($5)"
   done
 }
 xdotool mousemove $((cx + 27 * 6 + 14)) "$strip" click 1
-sleep 1
 expect_blue_around 200 324 324 324 "turned to portrait"
 xdotool mousemove $((cx + 27 * 6 + 14)) "$strip" click 1
-sleep 1
 expect_blue_around 324 200 324 324 "turned back"
 drag $((ox + 323)) $((oy + 199)) 300 250
-sleep 1
+wait_overlay_size 624x450 "dragged larger"
 drag $((ox + 623)) $((oy + 449)) -450 -350
-sleep 1
 expect_blue_around 174 100 624 450 "dragged larger and back in"
 
 # Over an X11 window that has the focus, which sway puts on top of the X
@@ -331,79 +339,74 @@ expect_blue_around 174 100 624 450 "dragged larger and back in"
 # back, and the window under it gets no click.
 start_in_session xtarget env QT_QPA_PLATFORM=xcb "$WORK/app/e2e_clicktarget" 0 0 600 400
 xtarget='[class="e2e_clicktarget"]'
-for _ in $(seq 100); do in_session swaymsg -t get_tree | grep -q '"class": "e2e_clicktarget"' && break; sleep 0.1; done
-in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null || fail "no X11 window to put under the overlay"
+x11_target_shown() { in_session swaymsg -t get_tree | grep -q '"class": "e2e_clicktarget"'; }
+eventually x11_target_shown || fail "no X11 window to put under the overlay"
+in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null
 in_session swaymsg "$xtarget focus" >/dev/null
 pointer_drag() { in_session "$WORK/app/e2e_waylandpointer" "$1" "$2" 1920 1080 "$3" "$4" || fail "no pointer of the compositor's"; }
-overlay_size() { xwininfo -id "$overlay" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
-[ "$(overlay_size)" = 174x100 ] || fail "the overlay is $(overlay_size) before the drag over the X11 window, not 174x100"
 pointer_drag $((ox + 171)) $((oy + 97)) $((ox + 191)) $((oy + 117))
-for _ in $(seq 50); do [ "$(overlay_size)" = 194x120 ] && break; sleep 0.1; done
-[ "$(overlay_size)" = 194x120 ] || fail "a drag of the overlay's corner over a focused X11 window left it $(overlay_size), not 194x120"
+wait_overlay_size 194x120 "after a drag of its corner over a focused X11 window"
 in_session swaymsg "$xtarget focus" >/dev/null
 pointer_drag $((ox + 191)) $((oy + 117)) $((ox + 171)) $((oy + 97))
-for _ in $(seq 50); do [ "$(overlay_size)" = 174x100 ] && break; sleep 0.1; done
-[ "$(overlay_size)" = 174x100 ] || fail "a drag back over the focused X11 window left the overlay $(overlay_size), not 174x100"
+wait_overlay_size 174x100 "after a drag back over the focused X11 window"
 ! grep -q '^click' "$WORK/xtarget.log" || fail "the X11 window under the overlay got the drag's click"
 in_session swaymsg "$xtarget kill" >/dev/null
 
 # Locked, the overlay's window takes no click beside the overlay: a click
 # of the compositor's own pointer there reaches the Wayland window below.
 xdotool mousemove $((cx + 243 + 14)) "$strip" click 1
-sleep 0.5
+takes_no_click() { in_session "$WORK/app/e2e_windowshapes" "$overlay" | grep -q '^input 0 '; }
+eventually takes_no_click || fail "the locked overlay still takes clicks"
 blue_clicks() { grep -c '^click' "$WORK/target.log" || true; }
 pointer_click() { in_session "$WORK/app/e2e_waylandpointer" "$1" "$2" 1920 1080 || fail "no pointer of the compositor's"; }
+blue_clicked_more() { [ "$(blue_clicks)" -gt "$1" ]; }
 before=$(blue_clicks)
 pointer_click 500 700
-[ "$(blue_clicks)" -gt "$before" ] || fail "a click of the compositor's pointer did not reach the blue window"
+eventually blue_clicked_more "$before" || fail "a click of the compositor's pointer did not reach the blue window"
 before=$(blue_clicks)
 pointer_click $((ox + 174 + 20)) $((oy + 50))
-[ "$(blue_clicks)" -gt "$before" ] || fail "a click beside the locked overlay did not reach the Wayland window below"
+eventually blue_clicked_more "$before" || fail "a click beside the locked overlay did not reach the Wayland window below"
 
 # Without the portal: a message, no save dialog, no file.
 kill "$PORTAL_PID"
-for _ in $(seq 50); do on_bus org.freedesktop.portal.Desktop || break; sleep 0.1; done
-! on_bus org.freedesktop.portal.Desktop || fail "the portal did not stop"
+portal_gone() { ! on_bus org.freedesktop.portal.Desktop; }
+eventually portal_gone || fail "the portal did not stop"
 rm "$RUN/saved.png"
 xdotool mousemove "$save_button" "$strip" click 1
-message=""
-for _ in $(seq 50); do
+message_shown() {
+  local id
+  message=""
   for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid"); do
     [ "$id" != "$overlay" ] && [ "$id" != "$control" ] && message=$id
   done
-  [ -n "$message" ] && break
-  sleep 0.1
-done
-[ -n "$message" ] || fail "no message without the portal"
+  [ -n "$message" ]
+}
+eventually message_shown || fail "no message without the portal"
 # Only a failed capture gives a message before the save dialog; its words
 # are checked in-process.
 [ -z "$(xdotool search --onlyvisible --name "Save Image File")" ] || fail "the save dialog opened without a capture"
 key_and_let_go "$message" Return
-sleep 0.5
+wait_gone "$message" "the message"
 [ -z "$(ls "$RUN"/saved* 2>/dev/null)" ] || fail "a file was saved without a capture"
 [ ! -e /tmp/out.png ] || fail "a portal's picture was left behind"
 
-# --- The control window back on a desktop made smaller ----------------------
 # The control window moved to the right of the 1920x1080 output, then the
 # output scaled by 1.5: the desktop becomes 1280x720 and the program brings
 # the control window wholly onto it. The scale goes back afterwards.
 desktop_size() { xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
-in_session swaymsg "[id=$control] move position 1500 100" >/dev/null
-for _ in $(seq 50); do window_place "$control"; [ "$wx" -ge 1400 ] && break; sleep 0.1; done
-[ "$wx" -ge 1400 ] || fail "the control window did not move to the right (it is at $wx,$wy)"
+desktop_is() { [ "$(desktop_size)" = "$1" ]; }
+move_control 1500 100
+[ "$cx" -ge 1400 ] || fail "the control window did not move to the right (it is at $cx,$cy)"
 in_session swaymsg output HEADLESS-1 scale 1.5 >/dev/null
-for _ in $(seq 50); do [ "$(desktop_size)" = 1280x720 ] && break; sleep 0.1; done
-[ "$(desktop_size)" = 1280x720 ] || fail "the scaled desktop is $(desktop_size), not 1280x720"
+eventually desktop_is 1280x720 || fail "the scaled desktop is $(desktop_size), not 1280x720"
 control_on_scaled_desktop() {
   window_place "$control"
   [ "$wx" -ge 0 ] && [ "$wy" -ge 0 ] && [ $((wx + ww)) -le 1280 ] && [ $((wy + wh)) -le 720 ]
 }
-for _ in $(seq 100); do control_on_scaled_desktop && break; sleep 0.1; done
-control_on_scaled_desktop ||
+eventually control_on_scaled_desktop ||
   fail "the control window stays at ${ww}x${wh}+$wx+$wy, not wholly on the 1280x720 desktop"
 in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
-for _ in $(seq 50); do [ "$(desktop_size)" = 1920x1080 ] && break; sleep 0.1; done
-[ "$(desktop_size)" = 1920x1080 ] || fail "the desktop did not come back to 1920x1080"
+eventually desktop_is 1920x1080 || fail "the desktop did not come back to 1920x1080"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "wayland: ok"

@@ -4,9 +4,9 @@
 // after time, is left above.
 
 #include "platform/windowsystem/topmost.h"
+#include "support/waiting.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <thread>
 
 namespace {
@@ -73,13 +72,6 @@ class OtherWindow {
   xcb_window_t id_ = XCB_NONE;
 };
 
-bool Within(int ms, const std::function<bool()>& done) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
-
 struct KeptOnTop : ::testing::Test {
   QWidget window{nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint};
   KeptOnTop() {
@@ -90,25 +82,25 @@ struct KeptOnTop : ::testing::Test {
     qputenv("WAYLAND_DISPLAY", display);
     window.setGeometry(100, 100, 300, 200);
     window.show();
-    Within(5000, [this] { return window.windowHandle()->isExposed(); });
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.windowHandle()->isExposed(); }, kWaitLimitMs));
   }
 };
 
 TEST_F(KeptOnTop, ComesBackAboveAWindowRaisedOverIt) {
   OtherWindow other({200, 150, 300, 200});
-  ASSERT_TRUE(Within(5000, [&] { return other.Below(window.winId()); })) << "not raised above a new window";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs)) << "not raised above a new window";
   // As a compositor raises the window the user gives the focus to, a click
   // or two apart.
   for (int time = 0; time < 4; ++time) {
-    Within(400, [] { return false; });
+    QTest::qWait(400);
     other.Raise();
-    EXPECT_TRUE(Within(5000, [&] { return other.Below(window.winId()); })) << "not raised back, time " << time;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs)) << "not raised back, time " << time;
   }
 }
 
 TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
   OtherWindow other({200, 150, 300, 200});
-  ASSERT_TRUE(Within(5000, [&] { return other.Below(window.winId()); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs));
   // Another program that keeps itself on top, on a thread of its own.
   std::atomic<bool> stop{false};
   std::atomic<int> raises{0};
@@ -123,9 +115,7 @@ TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
     }
   });
   // Long enough for many rounds of a fight at the fighter's pace.
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QTest::qWait(3000);
   stop = true;
   fighter.join();
   EXPECT_LE(raises.load(), 5) << "the two windows raised each other over and over";

@@ -5,9 +5,11 @@
 
 #include "platform/windowsystem/windowshape.h"
 #include "platform/windowsystem/windowstack.h"
+#include "support/waiting.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <xcb/shape.h>
@@ -16,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -244,7 +245,7 @@ TEST_F(ProgramWindow, AWindowOverItThatShowsNothingIsTakenForWhatItIsUnasked) {
   QRegion seen;
   QElapsedTimer waited;
   waited.start();
-  for (int heard = 0; seen != QRegion(100, 100, 300, 200) && waited.elapsed() < 5000;) {
+  for (int heard = 0; seen != QRegion(100, 100, 300, 200) && waited.elapsed() < kWaitLimitMs;) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (reports != heard) seen = Showing(), heard = reports;
   }
@@ -282,20 +283,14 @@ TEST_F(ProgramWindow, AShapedWindowHidesOnlyItsShapeAsItChanges) {
 // A window with an alpha channel, as a compositing manager blends it.
 struct Blended : ProgramWindow {
   xcb_window_t manager = other.Composite();
-  Blended() { EXPECT_TRUE(Within(5000, [] { return windowshape::CompositingManagerRunning(); })); }
+  Blended() { EXPECT_TRUE(QTest::qWaitFor([] { return windowshape::CompositingManagerRunning(); }, kWaitLimitMs)); }
   // The next test's compositing manager finds the screen free.
   ~Blended() override {
     if (manager != XCB_NONE) Stop();
   }
   void Stop() {
     other.Destroy(std::exchange(manager, XCB_NONE));
-    EXPECT_TRUE(Within(5000, [] { return !windowshape::CompositingManagerRunning(); }));
-  }
-  static bool Within(int ms, const std::function<bool()>& done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !windowshape::CompositingManagerRunning(); }, kWaitLimitMs));
   }
 };
 

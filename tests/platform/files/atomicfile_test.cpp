@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -139,15 +138,15 @@ TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
     struct stat before {};
     ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &before), 0);
     QString error;
-    const auto start = std::chrono::steady_clock::now();
     {
       // As an ordinary user, who may write these devices but not replace
       // them, so that a broken guard fails here instead of replacing one.
       const AsOrdinaryUser user;
-      const LateReader reader(notFiles.Pipe(), std::chrono::seconds(3));
+      // Comes only long after: a write that opened the pipe waits for it.
+      const LateReader reader(notFiles.Pipe());
       error = atomicfile::Write(c.path, "bytes");
+      EXPECT_FALSE(reader.Came()) << "the write waited for a reader";
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(error.toStdString(), c.reason);
     struct stat after {};
     ASSERT_EQ(stat(QFile::encodeName(c.path).constData(), &after), 0);
