@@ -257,7 +257,11 @@ expect_screen_under_overlay() {
   [ "$(identify -format '%wx%h' "$1")" = 324x200 ] || fail "$2 is not 324x200"
   [ "$(file_pixel "$1" 123 100)" = FF0000 ] || fail "$2 lacks the golden line"
   [ "$(file_pixel "$1" 60 50)" = 0000FF ] || fail "$2 shows $(file_pixel "$1" 60 50), not the blue window"
-  eventually screen_under_overlay_is "$1" "${3:-}" || fail "$differ pixels of $2 differ from the screen"
+  eventually screen_under_overlay_is "$1" "${3:-}" && return 0
+  keep_folder
+  cp "$WORK/compared.png" "$KEPT/picture.png" && cp "$WORK/expected.png" "$KEPT/screen-under-overlay.png" &&
+    echo "the picture and the screen under the overlay kept in $KEPT_NAME" >&2
+  fail "$differ pixels of $2 differ from the screen"
 }
 # Whether the clipboard holds a picture other than the file $1 (if given):
 # puts it in $WORK/copied.png.
@@ -343,12 +347,35 @@ x11_target_shown() { in_session swaymsg -t get_tree | grep -q '"class": "e2e_cli
 eventually x11_target_shown || fail "no X11 window to put under the overlay"
 in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null
 in_session swaymsg "$xtarget focus" >/dev/null
-pointer_drag() { in_session "$WORK/app/e2e_waylandpointer" "$1" "$2" 1920 1080 "$3" "$4" || fail "no pointer of the compositor's"; }
-pointer_drag $((ox + 171)) $((oy + 97)) $((ox + 191)) $((oy + 117))
-wait_overlay_size 194x120 "after a drag of its corner over a focused X11 window"
+# The compositor's own pointer, a step at a time: each returns once the
+# compositor has it.
+coproc POINTER { in_session "$WORK/app/e2e_waylandpointer" 1920 1080; }
+PIDS+=("$POINTER_PID")
+pointer() {
+  local reply
+  echo "$*" >&"${POINTER[1]}"
+  read -r -t "$WAIT_LIMIT" reply <&"${POINTER[0]}" && [ "$reply" = ok ] || fail "the compositor's pointer did not take \"$*\""
+}
+# Drags the overlay's corner from (x, y), well inside it, by STEPS steps of
+# (dx, dy), each once the overlay has followed the one before: sway holds
+# the pointer for no window that no window manager handles, so a pointer
+# that ran ahead of the overlay's edge (or of the size sway last took in)
+# would leave it.
+drag_corner() {
+  local x=$1 y=$2 dx=$3 dy=$4 steps=$5 i w h
+  IFS=x read -r w h <<<"$(overlay_size)"
+  pointer move "$x" "$y"
+  pointer down
+  for i in $(seq "$steps"); do
+    pointer move $((x + dx * i)) $((y + dy * i))
+    wait_overlay_size "$((w + dx * i))x$((h + dy * i))" "step $i of a drag of its corner over a focused X11 window"
+  done
+  pointer up
+}
+drag_corner $((ox + 165)) $((oy + 91)) 2 2 10
 in_session swaymsg "$xtarget focus" >/dev/null
-pointer_drag $((ox + 191)) $((oy + 117)) $((ox + 171)) $((oy + 97))
-wait_overlay_size 174x100 "after a drag back over the focused X11 window"
+drag_corner $((ox + 185)) $((oy + 111)) -2 -2 10
+wait_overlay_size 174x100 "after a drag out and back over the focused X11 window"
 ! grep -q '^click' "$WORK/xtarget.log" || fail "the X11 window under the overlay got the drag's click"
 in_session swaymsg "$xtarget kill" >/dev/null
 

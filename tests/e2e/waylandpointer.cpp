@@ -4,9 +4,12 @@
 // Through the compositor's virtual pointer (wlroots' protocol for it) the
 // compositor takes the clicks as a mouse's and hands each to whatever it
 // finds under the pointer:
-//   e2e_waylandpointer X Y WIDTH HEIGHT [TO_X TO_Y]
-// moves to (X, Y) of the WIDTH x HEIGHT desktop and clicks the left button,
-// or drags with it held to (TO_X, TO_Y) in ten steps.
+//   e2e_waylandpointer X Y WIDTH HEIGHT
+// moves to (X, Y) of the WIDTH x HEIGHT desktop and clicks the left button;
+//   e2e_waylandpointer WIDTH HEIGHT
+// takes one command a line from its input ("move X Y", "down", "up") and
+// answers each with "ok" once the compositor has it, so that a test can
+// wait for what a step of a drag did before the next.
 
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
@@ -62,9 +65,62 @@ void Settle(wl_display* display) {
 
 const wl_interface zwlr_virtual_pointer_v1_interface = {"zwlr_virtual_pointer_v1", 1, 9, kPointerRequests, 0, nullptr};
 
+namespace {
+
+class Pointer {
+ public:
+  Pointer(wl_display* display, const Globals& globals, std::uint32_t width, std::uint32_t height)
+      : display_(display),
+        pointer_(wl_proxy_marshal_constructor(globals.manager, 0, &zwlr_virtual_pointer_v1_interface, globals.seat,
+                                              nullptr)),
+        width_(width),
+        height_(height) {
+    Settle(display_);
+  }
+  void Move(std::uint32_t x, std::uint32_t y) {
+    wl_proxy_marshal(pointer_, kMotionAbsolute, Now(), x, y, width_, height_);
+    Send();
+  }
+  void Button(bool down) {
+    wl_proxy_marshal(pointer_, kButton, Now(), static_cast<std::uint32_t>(BTN_LEFT), down ? 1u : 0u);
+    Send();
+  }
+
+ private:
+  void Send() {
+    wl_proxy_marshal(pointer_, kFrame);
+    wl_display_roundtrip(display_);
+  }
+  wl_display* display_;
+  wl_proxy* pointer_;
+  std::uint32_t width_;
+  std::uint32_t height_;
+};
+
+// Commands from the input, until it ends: whether all were understood.
+bool FollowCommands(Pointer& pointer) {
+  char line[128];
+  while (std::fgets(line, sizeof line, stdin)) {
+    unsigned x = 0, y = 0;
+    if (std::sscanf(line, "move %u %u", &x, &y) == 2)
+      pointer.Move(x, y);
+    else if (std::strncmp(line, "down", 4) == 0)
+      pointer.Button(true);
+    else if (std::strncmp(line, "up", 2) == 0)
+      pointer.Button(false);
+    else
+      return false;
+    std::printf("ok\n");
+    std::fflush(stdout);
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 5 && argc != 7) {
-    std::fprintf(stderr, "usage: e2e_waylandpointer x y width height [to-x to-y]\n");
+  if (argc != 5 && argc != 3) {
+    std::fprintf(stderr, "usage: e2e_waylandpointer x y width height | e2e_waylandpointer width height < commands\n");
     return 2;
   }
   const auto arg = [argv](int i) { return static_cast<std::uint32_t>(std::strtoul(argv[i], nullptr, 10)); };
@@ -81,32 +137,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the compositor offers no virtual pointer\n");
     return 1;
   }
-  auto* pointer = wl_proxy_marshal_constructor(globals.manager, 0, &zwlr_virtual_pointer_v1_interface, globals.seat,
-                                               nullptr);
-  Settle(display);
-  wl_proxy_marshal(pointer, kMotionAbsolute, Now(), arg(1), arg(2), arg(3), arg(4));
-  wl_proxy_marshal(pointer, kFrame);
-  Settle(display);
-  const auto button = [&](std::uint32_t state) {
-    wl_proxy_marshal(pointer, kButton, Now(), static_cast<std::uint32_t>(BTN_LEFT), state);
-    wl_proxy_marshal(pointer, kFrame);
-    wl_display_roundtrip(display);
-  };
-  button(1);
-  if (argc == 7) {
-    const auto along = [](std::uint32_t from, std::uint32_t to, int step) {
-      return static_cast<std::uint32_t>(static_cast<int>(from) + (static_cast<int>(to) - static_cast<int>(from)) * step / 10);
-    };
-    for (int step = 1; step <= 10; ++step) {
-      wl_proxy_marshal(pointer, kMotionAbsolute, Now(), along(arg(1), arg(5), step), along(arg(2), arg(6), step), arg(3),
-                       arg(4));
-      wl_proxy_marshal(pointer, kFrame);
-      wl_display_roundtrip(display);
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
+  bool understood = true;
+  if (argc == 3) {
+    Pointer pointer(display, globals, arg(1), arg(2));
+    understood = FollowCommands(pointer);
+  } else {
+    Pointer pointer(display, globals, arg(3), arg(4));
+    pointer.Move(arg(1), arg(2));
+    Settle(display);
+    pointer.Button(true);
+    pointer.Button(false);
   }
-  button(0);
   Settle(display);
   wl_display_disconnect(display);
-  return 0;
+  return understood ? 0 : 2;
 }
