@@ -15,10 +15,12 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,11 +35,13 @@ class OtherClient {
   OtherClient(const OtherClient&) = delete;
   OtherClient& operator=(const OtherClient&) = delete;
 
-  xcb_window_t Window(QRect r, xcb_window_class_t kind = XCB_WINDOW_CLASS_INPUT_OUTPUT) {
+  // r is the window's own area; a border lies around it.
+  xcb_window_t Window(QRect r, xcb_window_class_t kind = XCB_WINDOW_CLASS_INPUT_OUTPUT, int border = 0) {
     const xcb_window_t id = xcb_generate_id(c_);
     const std::uint32_t overrideRedirect = 1;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id, root_, static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
-                      static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()), 0, kind,
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id, root_, static_cast<std::int16_t>(r.x() - border),
+                      static_cast<std::int16_t>(r.y() - border), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), static_cast<std::uint16_t>(border), kind,
                       XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
     xcb_map_window(c_, id);
     return Done(id);
@@ -280,6 +284,35 @@ TEST_F(ProgramWindow, AShapedWindowHidesOnlyItsShapeAsItChanges) {
   EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(160, 130, 100, 50));
 }
 
+// Its border hides too, shaped or not.
+TEST_F(ProgramWindow, AWindowWithABorderHidesItsBorder) {
+  other.Window({150, 120, 100, 50}, XCB_WINDOW_CLASS_INPUT_OUTPUT, 5);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(145, 115, 110, 60));
+}
+
+// The server answers a question before it tells what happened after: an
+// answer about a window as it was gives way to the reports that follow it.
+TEST_F(ProgramWindow, AnAnswerGivesWayToTheReportsThatFollowIt) {
+  const QRegion program(100, 100, 300, 200);
+  const xcb_window_t over = other.Window({150, 120, 100, 50});
+  // Read its mapping, which asks its shape; the server answers before the
+  // window changes. (A short while, so that the answer and the report of
+  // the change come in together.)
+  Showing();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  other.Resize(over, 200, 150);
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(150, 120, 200, 150)) << "grown after its shape was asked";
+
+  other.SetShape(over, XCB_SHAPE_SK_BOUNDING, Ring(QSize(200, 150)));
+  Showing();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  other.Unshape(over, XCB_SHAPE_SK_BOUNDING);
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(150, 120, 200, 150)) << "unshaped after its shape was asked";
+}
+
 // A window with an alpha channel, as a compositing manager blends it.
 struct Blended : ProgramWindow {
   xcb_window_t manager = other.Composite();
@@ -321,6 +354,20 @@ TEST_F(Blended, AWindowWithAnAlphaChannelHidesWhereItTakesClicksLessItsShadow) {
   // Without a compositing manager the X server shows the whole window.
   Stop();
   EXPECT_EQ(Showing(), program - over);
+}
+
+// Only the program's event loop runs: what a window with an alpha channel
+// holds is asked, answered and told of unasked.
+TEST_F(Blended, AWindowWithAnAlphaChannelIsTakenForWhatItShowsUnasked) {
+  const QRegion program(100, 100, 300, 200);
+  QRegion seen = Showing();
+  QObject receiver;
+  windowstack::Watch(&receiver, [&] { seen = Showing(); });
+  const QRect over(150, 120, 200, 100);
+  const xcb_window_t window = other.AlphaWindow(over);
+  other.SetShape(window, XCB_SHAPE_SK_INPUT, Ring(over.size()));
+  const QRegion expected = program - Ring(over.size()).translated(over.topLeft());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen == expected; }, kWaitLimitMs)) << "never told of its input region";
 }
 
 // As a window manager frames a window with an alpha channel: its frame

@@ -132,7 +132,9 @@ void ServerView::Read() {
     // The questions go out now: the answers wake the notifier like any
     // report.
     xcb_flush(c_);
-    changed |= TakeAnswers();
+    changed |= TakeAnswers(std::nullopt);
+    // And those the answers led to.
+    xcb_flush(c_);
     // Looking for answers reads reports too, which the socket no longer
     // tells of.
     xcb_generic_event_t* queued = xcb_poll_for_queued_event(c_);
@@ -149,8 +151,14 @@ void ServerView::Tell() {
     if (w.receiver) w.changed();
 }
 
+// The answers the server sent before the report are taken first, as it
+// sent them: an answer about a window that has changed size since, or is
+// gone and its id given to another, would otherwise outlive the report.
 void ServerView::Take(xcb_generic_event_t* event, bool& changed) {
-  if (event->response_type != 0 && event->full_sequence >= validFrom_) changed |= Apply(*event);
+  if (event->response_type != 0) {
+    changed |= TakeAnswers(event->full_sequence);
+    if (!Before(event->full_sequence, validFrom_)) changed |= Apply(*event);
+  }
   std::free(event);
 }
 

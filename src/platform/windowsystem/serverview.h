@@ -105,14 +105,15 @@ class ServerView : public QObject {
   // Its questions (serverviewquestions.cpp).
   Question Ask(xcb_window_t window);
   std::optional<TopLevel> Answer(const Question& question);
+  void TakeKind(TopLevel& window, const xcb_get_window_attributes_reply_t& attributes);
   void Ask(xcb_window_t top, xcb_window_t window, Asked what);
   void AskAfter(xcb_window_t top, xcb_window_t window, Asked what, std::uint32_t after);
   void Learn(TopLevel& window);
   void LearnMapped();
   void FindContent(TopLevel& window);
-  void AskPlace(xcb_window_t top, xcb_window_t content);
   std::optional<xcb_window_t> ProgramWindowIn(xcb_window_t top);
-  bool TakeAnswers();
+  // Those answers here of the questions asked up to request upTo, or all.
+  bool TakeAnswers(std::optional<std::uint32_t> upTo);
   bool TakeAnswer(const Pending& asked, void* reply);
 
   xcb_connection_t* c_;
@@ -132,6 +133,13 @@ class ServerView : public QObject {
   std::uint32_t validFrom_ = 0;  // reports of requests before this one are stale
   std::vector<Watcher> watchers_;
 };
+
+// Whether request number a came before b, as the server counts them in 32
+// bits.
+inline bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
+
+// A window's own size, inside its border.
+inline QSize Inner(const WindowLook& look) { return look.rect.size() - 2 * QSize(look.border, look.border); }
 
 // A window's place and size on the screen, its border included.
 inline QRect Outer(int x, int y, int width, int height, int border) {

@@ -28,13 +28,17 @@ QRegion RegionOf(const xcb_shape_get_rectangles_reply_t& reply) {
   return region;
 }
 
-// A window's shape as the server answers it; none when it is the window's
-// whole rectangle, as it is while the window is not shaped, so that it
-// follows the window's size. A shape that lags behind a change of size is
-// asked again after it.
-std::optional<QRegion> Shape(void* reply, const QRect& whole) {
+// A window's shape as the server answers it, in its own pixels; none when
+// it is the window's whole rectangle, as it is while the window is not
+// shaped, so that it follows the window's size. For an unshaped window
+// with a border the X server answers its rectangle and one border width
+// only, not two.
+std::optional<QRegion> Shape(void* reply, QSize size, int border) {
   QRegion shape = RegionOf(*static_cast<const xcb_shape_get_rectangles_reply_t*>(reply));
-  if (shape == QRegion(whole)) return std::nullopt;
+  const QPoint corner(-border, -border);
+  if (shape == QRegion(QRect(corner, size + 2 * QSize(border, border))) ||
+      shape == QRegion(QRect(corner, size + QSize(border, border))))
+    return std::nullopt;
   return shape;
 }
 
@@ -56,11 +60,16 @@ std::optional<ServerView::TopLevel> ServerView::Answer(const Question& question)
   TopLevel window(question.window);
   window.look.rect = Outer(g->x, g->y, g->width, g->height, g->border_width);
   window.look.border = g->border_width;
-  window.look.alpha = g->depth == 32;
   window.mapped = a->map_state != XCB_MAP_STATE_UNMAPPED;
-  window.drawn = a->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
-  window.kindKnown = true;
+  TakeKind(window, *a);
   return window;
+}
+
+void ServerView::TakeKind(TopLevel& window, const xcb_get_window_attributes_reply_t& attributes) {
+  window.drawn = attributes._class != XCB_WINDOW_CLASS_INPUT_ONLY;
+  const auto depth = depthOf_.find(attributes.visual);
+  window.look.alpha = window.drawn && depth != depthOf_.end() && depth->second == 32;
+  window.kindKnown = true;
 }
 
 void ServerView::Ask(xcb_window_t top, xcb_window_t window, Asked what) {
@@ -83,7 +92,7 @@ void ServerView::Ask(xcb_window_t top, xcb_window_t window, Asked what) {
 // reshaped at every step of a drag is asked once a batch of reports.
 void ServerView::AskAfter(xcb_window_t top, xcb_window_t window, Asked what, std::uint32_t after) {
   const bool pending = std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
-    return p.window == window && p.what == what && p.sequence > after;
+    return p.window == window && p.what == what && Before(after, p.sequence);
   });
   if (!pending) Ask(top, window, what);
 }
@@ -121,7 +130,7 @@ void ServerView::LearnMapped() {
 // the frame. A search of a few round trips, for the few windows with an
 // alpha channel.
 void ServerView::FindContent(TopLevel& window) {
-  if (window.content != XCB_NONE) return;
+  if (window.content != XCB_NONE || Ours(window.id)) return;
   const xcb_window_t content = ProgramWindowIn(window.id).value_or(window.id);
   window.content = content;
   window.look.content = Content{};
@@ -137,13 +146,9 @@ void ServerView::FindContent(TopLevel& window) {
   if (content != window.id) {
     contentOf_[content] = window.id;
     window.look.content->place = QRect();
-    AskPlace(window.id, content);
+    Ask(window.id, content, Asked::ContentSize);
+    Ask(window.id, content, Asked::ContentPlace);
   }
-}
-
-void ServerView::AskPlace(xcb_window_t top, xcb_window_t content) {
-  Ask(top, content, Asked::ContentSize);
-  Ask(top, content, Asked::ContentPlace);
 }
 
 std::optional<xcb_window_t> ServerView::ProgramWindowIn(xcb_window_t top) {
@@ -173,14 +178,17 @@ std::optional<xcb_window_t> ServerView::ProgramWindowIn(xcb_window_t top) {
 }
 
 // The answers come in the order asked: taken up to the first not here yet.
-bool ServerView::TakeAnswers() {
+bool ServerView::TakeAnswers(std::optional<std::uint32_t> upTo) {
   bool changed = false;
   std::size_t taken = 0;
   for (; taken < pending_.size(); ++taken) {
+    // A copy: an answer may ask more, and pending_ grow.
+    const Pending asked = pending_[taken];
+    if (upTo && Before(*upTo, asked.sequence)) break;
     void* reply = nullptr;
     xcb_generic_error_t* error = nullptr;
-    if (!xcb_poll_for_reply(c_, pending_[taken].sequence, &reply, &error)) break;
-    if (reply) changed |= TakeAnswer(pending_[taken], reply);
+    if (!xcb_poll_for_reply(c_, asked.sequence, &reply, &error)) break;
+    if (reply) changed |= TakeAnswer(asked, reply);
     std::free(reply);
     std::free(error);
   }
@@ -196,24 +204,18 @@ bool ServerView::TakeAnswer(const Pending& asked, void* reply) {
   const bool drawn = window.drawn;
   const WindowLook was = window.look;
   switch (asked.what) {
-    case Asked::Kind: {
-      const auto* a = static_cast<const xcb_get_window_attributes_reply_t*>(reply);
-      window.drawn = a->_class != XCB_WINDOW_CLASS_INPUT_ONLY;
-      window.kindKnown = true;
-      const auto depth = depthOf_.find(a->visual);
-      window.look.alpha = window.drawn && depth != depthOf_.end() && depth->second == 32;
+    case Asked::Kind:
+      TakeKind(window, *static_cast<const xcb_get_window_attributes_reply_t*>(reply));
       if (window.look.alpha && window.mapped) FindContent(window);
       break;
-    }
     case Asked::Bounding:
-      window.look.bounding = Shape(reply, QRect(QPoint(-window.look.border, -window.look.border),
-                                                window.look.rect.size()));
+      window.look.bounding = Shape(reply, Inner(window.look), window.look.border);
       break;
     case Asked::Input:
       if (window.look.content && asked.window == window.content) {
         const std::optional<QRect>& place = window.look.content->place;
-        const QSize size = place ? place->size() : window.look.rect.size() - 2 * QSize(window.look.border, window.look.border);
-        window.look.content->input = Shape(reply, QRect(QPoint(), size));
+        window.look.content->input =
+            place ? Shape(reply, place->size(), 0) : Shape(reply, Inner(window.look), window.look.border);
       }
       break;
     case Asked::Shadow:

@@ -133,7 +133,9 @@ bool ServerView::ContentChanged(std::uint8_t type, const xcb_generic_event_t& ev
   const auto top = contentOf_.find(window);
   if (top == contentOf_.end()) return false;
   if (type == XCB_CONFIGURE_NOTIFY) {
-    AskPlace(top->second, window);
+    // A window manager tells of every move of its frame this way too.
+    AskAfter(top->second, window, Asked::ContentSize, event.full_sequence);
+    AskAfter(top->second, window, Asked::ContentPlace, event.full_sequence);
     if (shapeEvent_) AskAfter(top->second, window, Asked::Input, event.full_sequence);
     return false;
   }
