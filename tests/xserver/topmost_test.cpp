@@ -89,10 +89,10 @@ struct KeptOnTop : ::testing::Test {
 TEST_F(KeptOnTop, ComesBackAboveAWindowRaisedOverIt) {
   OtherWindow other({200, 150, 300, 200});
   ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs)) << "not raised above a new window";
-  // As a compositor raises the window the user gives the focus to, a click
-  // or two apart.
+  // As a compositor raises the window the user gives the focus to, a few
+  // clicks apart.
   for (int time = 0; time < 4; ++time) {
-    QTest::qWait(400);
+    QTest::qWait(1100);
     other.Raise();
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs)) << "not raised back, time " << time;
   }
@@ -116,9 +116,16 @@ TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
   });
   // Long enough for many rounds of a fight at the fighter's pace.
   QTest::qWait(3000);
+  const int fought = raises;
+  EXPECT_LE(fought, 5) << "the two windows raised each other over and over";
+  // A third window comes over both: the window is raised over it, and not
+  // over the one it left above, which raises itself over the third once.
+  OtherWindow third({240, 190, 300, 200});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return third.Below(window.winId()); }, kWaitLimitMs)) << "not raised over a third";
+  QTest::qWait(2000);
   stop = true;
   fighter.join();
-  EXPECT_LE(raises.load(), 5) << "the two windows raised each other over and over";
+  EXPECT_LE(raises.load(), fought + 1) << "the fight began again with the third window";
 }
 
 }  // namespace

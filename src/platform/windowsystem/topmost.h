@@ -14,9 +14,10 @@ namespace topmost {
 
 // Keeps the window above other programs' windows in the X server's
 // stacking order, while it is shown, for as long as it lives: on a Wayland
-// desktop. A window that comes back over it at once, time after time, is
-// another program that keeps itself on top: it is left there, so that the
-// two do not raise each other for ever.
+// desktop. It goes just above the highest of those that came over it. A
+// window that comes back over it at once, time after time, is another
+// program that keeps itself on top: it is left there, so that the two do
+// not raise each other for ever.
 void KeepAbove(QWidget& window);
 
 }  // namespace topmost
