@@ -1,5 +1,6 @@
 #include "platform/screens/screenplacement.h"
 
+#include <QRegion>
 #include <algorithm>
 #include <optional>
 
@@ -36,6 +37,9 @@ QPoint ShortestShift(const QRect& rect, QSize need, const std::vector<QRect>& sc
 }  // namespace
 
 QPoint WhollyOnScreen(const QRect& frame, const std::vector<QRect>& screens) {
+  QRegion desktop;
+  for (const QRect& screen : screens) desktop += screen;
+  if ((QRegion(frame) - desktop).isEmpty()) return {};
   return ShortestShift(frame, frame.size(), screens, FitWhole);
 }
 

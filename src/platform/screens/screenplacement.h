@@ -12,8 +12,9 @@
 
 namespace screenplacement {
 
-// Brings a window's frame wholly onto a screen; one larger than the screen
-// keeps its top-left corner (its title bar) on it.
+// Brings a window's frame wholly onto a screen, unless it lies wholly on the
+// screens already (across two, say); one larger than the screen keeps its
+// top-left corner (its title bar) on it.
 QPoint WhollyOnScreen(const QRect& frame, const std::vector<QRect>& screens);
 
 // Brings a part of a window (the strip it is dragged by) onto a screen by at
