@@ -400,6 +400,16 @@ wait_overlay_at() {
   eventually overlay_stands_at "$1" "$2" || fail "the overlay stands at $wx,$wy, not $1,$2${3:+ ($3)}"
 }
 
+# Drags the overlay by its top band to 100,60 and its corner to 1819,1019,
+# over most of a 1920x1080 screen: its golden lines cross at 756,426,
+# 1162,426, 756,652 and 1162,652. The first argument names the run in a
+# failure.
+overlay_over_most_of_screen() {
+  drag $((L + 162)) $((T + 18)) $((100 - L)) $((60 - T))
+  wait_overlay_at 100 60 "$1: dragged by its top band"
+  drag $((100 + 323)) $((60 + 199)) $((1819 - 100 - 323)) $((1019 - 60 - 199))
+}
+
 # The pointer moved to the screen's far corner, out of what is looked at.
 park_pointer() { xdotool mousemove 1900 1060; }
 

@@ -62,11 +62,8 @@ for mode in composited bare; do
   start_program
   find_control_window
 
-  # The overlay over most of the screen, at 100,60 to 1819,1019: a golden
-  # line runs down at x 756.
-  drag $((L + 162)) $((T + 18)) $((100 - L)) $((60 - T))
-  wait_overlay_at 100 60
-  drag $((100 + 323)) $((60 + 199)) $((1819 - 100 - 323)) $((1019 - 60 - 199))
+  # A golden line runs down at x 756.
+  overlay_over_most_of_screen "$mode"
   expect_pixel 756 70 FF0000 "the golden line"
 
   # The control window with that line across its menu bar.

@@ -22,11 +22,7 @@ for mode in composited bare; do
   start_program
   find_control_window
 
-  # The overlay over most of the screen, at 100,60 to 1819,1019: its golden
-  # lines cross at 756,426, 1162,426, 756,652 and 1162,652.
-  drag $((L + 162)) $((T + 18)) $((100 - L)) $((60 - T))
-  wait_overlay_at 100 60 "$mode: dragged by its top band"
-  drag $((100 + 323)) $((60 + 199)) $((1819 - 100 - 323)) $((1019 - 60 - 199))
+  overlay_over_most_of_screen "$mode"
   screenshot
   expect_pixel 756 426 FF0000 "a crossing of the golden lines"
 
