@@ -1,7 +1,7 @@
 #include "platform/capture/portalscreenshot.h"
 
 #include "platform/files/regularfile.h"
-#include "platform/windowsystem/userinputblock.h"
+#include "platform/capture/userinputblock.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

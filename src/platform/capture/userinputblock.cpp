@@ -1,4 +1,4 @@
-#include "platform/windowsystem/userinputblock.h"
+#include "platform/capture/userinputblock.h"
 
 #include <QCoreApplication>
 #include <QEvent>
