@@ -3,6 +3,7 @@
 // programs and for a window manager, which moves the frame it put a window
 // in without telling the window.
 
+#include "platform/windowsystem/programwindows.h"
 #include "platform/windowsystem/windowshape.h"
 #include "platform/windowsystem/windowstack.h"
 #include "support/waiting.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/composite.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -19,7 +21,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -95,10 +99,11 @@ class OtherClient {
   }
   // The shadow a client-side decorated window names: left, right, top, bottom.
   void SetShadow(xcb_window_t id, std::initializer_list<std::uint32_t> margins) {
-    const std::vector<std::uint32_t> values(margins);
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, Atom("_GTK_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 32,
-                        static_cast<std::uint32_t>(values.size()), values.data());
-    Done(id);
+    SetMargins(id, "_GTK_FRAME_EXTENTS", margins);
+  }
+  // The decorations a window manager names around a window it framed.
+  void SetFrameExtents(xcb_window_t id, std::initializer_list<std::uint32_t> margins) {
+    SetMargins(id, "_NET_FRAME_EXTENTS", margins);
   }
   // As a window manager marks the windows it manages.
   void MarkManaged(xcb_window_t id) {
@@ -115,8 +120,23 @@ class OtherClient {
     return Done(owner);
   }
   void Destroy(xcb_window_t id) { xcb_destroy_window(c_, id), Done(id); }
+  // The screen-sized window the X server makes for a compositing manager
+  // to draw the screen in, as picom asks for it when it starts.
+  xcb_window_t CompositeOverlay() {
+    auto* reply = xcb_composite_get_overlay_window_reply(c_, xcb_composite_get_overlay_window(c_, root_), nullptr);
+    const xcb_window_t id = reply ? reply->overlay_win : XCB_NONE;
+    std::free(reply);
+    return Done(id);
+  }
+  void ReleaseCompositeOverlay() { xcb_composite_release_overlay_window(c_, root_), Done(root_); }
 
  private:
+  void SetMargins(xcb_window_t id, const char* property, std::initializer_list<std::uint32_t> margins) {
+    const std::vector<std::uint32_t> values(margins);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, Atom(property), XCB_ATOM_CARDINAL, 32,
+                        static_cast<std::uint32_t>(values.size()), values.data());
+    Done(id);
+  }
   void Stack(xcb_window_t id, std::uint32_t mode) {
     xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
     Done(id);
@@ -213,7 +233,7 @@ TEST_F(ProgramWindow, ShowsItsFrameWhereverItIsMoved) {
 
   int reports = 0;
   QObject receiver;
-  windowstack::Watch(&receiver, [&reports] { ++reports; });
+  windowstack::Watch(&receiver, [&reports](const QRegion&) { ++reports; });
   for (int step = 1; step <= 3; ++step) {
     const int before = reports;
     other.Move(frame, 90 + 100 * step, 70);
@@ -243,7 +263,7 @@ TEST_F(ProgramWindow, ShowsItsFrameWhereverItIsMoved) {
 TEST_F(ProgramWindow, AWindowOverItThatShowsNothingIsTakenForWhatItIsUnasked) {
   int reports = 0;
   QObject receiver;
-  windowstack::Watch(&receiver, [&reports] { ++reports; });
+  windowstack::Watch(&receiver, [&reports](const QRegion&) { ++reports; });
   ASSERT_EQ(Showing(), QRegion(100, 100, 300, 200));  // as the overlay asked before
   other.Window({100, 100, 50, 50}, XCB_WINDOW_CLASS_INPUT_ONLY);
   QRegion seen;
@@ -289,6 +309,90 @@ TEST_F(ProgramWindow, AWindowWithABorderHidesItsBorder) {
   other.Window({150, 120, 100, 50}, XCB_WINDOW_CLASS_INPUT_OUTPUT, 5);
   CatchUp();
   EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(145, 115, 110, 60));
+}
+
+// A compositing manager that starts, or starts again, has the X server
+// make a window over the whole screen to draw in: it shows the windows
+// below it as they are, nothing of its own.
+TEST_F(ProgramWindow, ACompositingManagersOverlayWindowHidesNothing) {
+  const QRegion program(100, 100, 300, 200);
+  ASSERT_NE(other.CompositeOverlay(), static_cast<xcb_window_t>(XCB_NONE));
+  CatchUp();
+  EXPECT_EQ(Showing(), program);
+  const xcb_window_t over = other.Window({300, 50, 200, 100});
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(300, 50, 200, 100));
+  other.Destroy(over);
+  other.ReleaseCompositeOverlay();
+  other.CompositeOverlay();
+  CatchUp();
+  EXPECT_EQ(Showing(), program);
+  other.ReleaseCompositeOverlay();
+}
+
+// As metacity, mutter and marco frame a window: the frame reaches past what
+// shows of it by invisible borders to resize it by, and names what shows
+// around the window. The program's frame and another's over it alike.
+TEST_F(ProgramWindow, AFrameShowsItsWindowAndTheDecorationsItNames) {
+  const auto own = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t frame = other.Window({70, 50, 360, 280});
+  other.MarkManaged(own);
+  other.SetFrameExtents(own, {2, 2, 24, 4});
+  other.Unmap(frame);
+  other.Reparent(own, frame, 30, 50);
+  other.Map(frame);
+  const xcb_window_t otherFrame = other.Window({250, 150, 200, 150});
+  const xcb_window_t client = other.Window({0, 0, 140, 90});
+  other.MarkManaged(client);
+  other.SetFrameExtents(client, {1, 1, 20, 1});
+  other.Unmap(otherFrame);
+  other.Reparent(client, otherFrame, 30, 30);
+  other.Map(otherFrame);
+  CatchUp();
+  const QRegion othersShown(279, 160, 142, 111);
+  EXPECT_EQ(Showing(), QRegion(98, 76, 304, 228) - othersShown);
+
+  // Decorations named anew, as when a window loses its title bar.
+  other.SetFrameExtents(own, {0, 0, 0, 0});
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - othersShown);
+
+  // Moved within its frame and the frame moved, what shows goes along.
+  other.Move(client, 20, 40);
+  other.Move(otherFrame, 240, 140);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(259, 160, 142, 111));
+}
+
+// Word of a change goes to those who watch the program's windows only
+// where the change can touch them: where they lie, or lay before it.
+TEST_F(ProgramWindow, WordOfAChangeComesWhereTheProgramsWindowsLieOrLay) {
+  int told = 0;
+  QObject receiver;
+  programwindows::Watch(&receiver, [](const QWindow&) { return false; }, [&told] { ++told; });
+  const xcb_window_t away = other.Window({600, 500, 50, 50});
+  other.SetShape(away, XCB_SHAPE_SK_BOUNDING, QRect(0, 0, 20, 20));
+  other.Move(away, 700, 400);
+  CatchUp();
+  EXPECT_EQ(told, 0) << "told of a window that never came near";
+
+  // Another of the program's windows, put away for good at the end: it
+  // lay where nothing else does.
+  auto dialog = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+  dialog->setGeometry(1300, 900, 200, 100);
+  for (const auto& [what, change] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"moved over it", [&] { other.Move(away, 380, 280); }},
+           {"reshaped over it", [&] { other.SetShape(away, XCB_SHAPE_SK_BOUNDING, QRect(0, 0, 30, 30)); }},
+           {"the program's window moved away", [&] { window.move(800, 600); }},
+           {"the program's window hidden", [&] { window.hide(); }},
+           {"another of its windows shown", [&] { dialog->show(); }},
+           {"that window destroyed", [&] { dialog.reset(); }},
+       }) {
+    const int before = told;
+    change();
+    CatchUp();
+    EXPECT_GT(told, before) << "no word when " << what;
+  }
 }
 
 // The server answers a question before it tells what happened after: an
@@ -362,7 +466,7 @@ TEST_F(Blended, AWindowWithAnAlphaChannelIsTakenForWhatItShowsUnasked) {
   const QRegion program(100, 100, 300, 200);
   QRegion seen = Showing();
   QObject receiver;
-  windowstack::Watch(&receiver, [&] { seen = Showing(); });
+  windowstack::Watch(&receiver, [&](const QRegion&) { seen = Showing(); });
   const QRect over(150, 120, 200, 100);
   const xcb_window_t window = other.AlphaWindow(over);
   other.SetShape(window, XCB_SHAPE_SK_INPUT, Ring(over.size()));

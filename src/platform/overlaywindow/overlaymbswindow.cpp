@@ -55,6 +55,18 @@ OverlayMBS::Window::Window(OverlayMBS& owner)
   setAttribute(Qt::WA_ShowWithoutActivating, false);
   setMouseTracking(true);
   setWindowTitle(QStringLiteral("Quorvande Devuva Varid"));
+  Live().push_back(this);
+}
+
+OverlayMBS::Window::~Window() { std::erase(Live(), this); }
+
+std::vector<const OverlayMBS::Window*>& OverlayMBS::Window::Live() {
+  static std::vector<const Window*> live;
+  return live;
+}
+
+bool OverlayMBS::Window::Holds(const QWindow& window) {
+  return std::any_of(Live().begin(), Live().end(), [&window](const Window* w) { return w->windowHandle() == &window; });
 }
 
 // Only what changed is painted; the rest of the window keeps its pixels.

@@ -5,6 +5,7 @@
 #include "platform/overlaywindow/overlaymbs.h"
 
 #include <QWidget>
+#include <vector>
 
 class QEnterEvent;
 class QMouseEvent;
@@ -13,6 +14,13 @@ class QPaintEvent;
 class OverlayMBS::Window : public QWidget {
  public:
   explicit Window(OverlayMBS& owner);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Whether the native window is an overlay's. Asked of every window of
+  // the program at every change on the screen: the overlays are few.
+  static bool Holds(const QWindow& window);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -23,5 +31,7 @@ class OverlayMBS::Window : public QWidget {
   void leaveEvent(QEvent*) override;
 
  private:
+  static std::vector<const Window*>& Live();
+
   OverlayMBS& owner_;
 };

@@ -6,7 +6,6 @@
 #include "platform/screens/screen.h"
 #include "platform/windowsystem/windowshape.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QRegion>
@@ -14,11 +13,7 @@
 #include <utility>
 #include <vector>
 
-bool OverlayMBS::IsOverlayWindow(const QWindow& window) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (widget->windowHandle() == &window) return dynamic_cast<Window*>(widget) != nullptr;
-  return false;
-}
+bool OverlayMBS::IsOverlayWindow(const QWindow& window) { return Window::Holds(window); }
 
 // The overlay bypasses the window manager, so it stays above other
 // programs' windows whatever the manager does, and no manager stacks the

@@ -1,6 +1,7 @@
 #include "platform/windowsystem/programwindows.h"
 
 #include "platform/screens/screen.h"
+#include "platform/widgets/watchers.h"
 #include "platform/windowsystem/windowstack.h"
 
 #include <QCoreApplication>
@@ -24,17 +25,16 @@ class WindowWatch : public QObject {
   WindowWatch() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
 
   void Add(QObject* receiver, Skip skip, std::function<void()> changed) {
-    watchers_.push_back({receiver, std::move(skip), std::move(changed)});
+    watchers_.Add(receiver, [skip = std::move(skip), changed = std::move(changed)](const QWindow& window) {
+      if (!skip(window)) changed();
+    });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!watched->isWindowType() || !Concerns(e->type())) return false;
     const auto* window = static_cast<const QWindow*>(watched);
-    if (window->parent()) return false;
-    std::erase_if(watchers_, [](const Watcher& w) { return w.receiver.isNull(); });
-    for (const Watcher& w : std::vector<Watcher>(watchers_))
-      if (w.receiver && !w.skip(*window)) w.changed();
+    if (!window->parent()) watchers_.Tell(*window);
     return false;
   }
 
@@ -54,12 +54,7 @@ class WindowWatch : public QObject {
     }
   }
 
-  struct Watcher {
-    QPointer<QObject> receiver;
-    Skip skip;
-    std::function<void()> changed;
-  };
-  std::vector<Watcher> watchers_;
+  Watchers<const QWindow&> watchers_;
 };
 
 }  // namespace
@@ -75,9 +70,13 @@ std::vector<WId> OnScreen(const Skip& take) {
   return windows;
 }
 
+std::vector<WId> NotSkipped(const Skip& skip) {
+  return OnScreen([&skip](const QWindow& w) { return !skip(w); });
+}
+
 // The X server's own view, in the program's pixels.
 std::vector<QRect> ShownOnX(const Skip& skip) {
-  const std::vector<WId> shown = OnScreen([&skip](const QWindow& w) { return !skip(w); });
+  const std::vector<WId> shown = NotSkipped(skip);
   const std::vector<WId> ignored = OnScreen(skip);
   const QRegion showing = screen::FromDevicePixels(windowstack::Showing(shown, ignored), screen::MainScaleFactor());
   return {showing.begin(), showing.end()};
@@ -95,9 +94,18 @@ std::vector<QRect> ShownParts(const Skip& skip) {
 
 void Watch(QObject* receiver, Skip skip, std::function<void()> changed) {
   // The X server reports every change of every window, the program's and
-  // the window manager's moves of them included.
+  // the window manager's moves of them included. Only one where the
+  // program's windows lie, or lay at the change before, can change what
+  // shows of them: another program's window animated elsewhere costs no
+  // more than its report.
   if (windowstack::Available()) {
-    windowstack::Watch(receiver, std::move(changed));
+    const auto frames = [skip] { return windowstack::Frames(NotSkipped(skip)); };
+    windowstack::Watch(receiver, [frames, changed = std::move(changed), last = frames()](const QRegion& where) mutable {
+      QRegion now = frames();
+      const bool concerns = where.intersects(now) || where.intersects(last);
+      last = std::move(now);
+      if (concerns) changed();
+    });
     return;
   }
   static QPointer<WindowWatch> watch;

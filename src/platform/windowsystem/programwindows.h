@@ -15,11 +15,12 @@ namespace programwindows {
 using Skip = std::function<bool(const QWindow&)>;
 
 // What shows on the screen of the program's top-level windows but for
-// those skip names: their frames (the window manager's decorations
-// included) less what other programs' windows cover, at this moment, also
-// while the window manager drags one. In the program's pixels, apart and
-// in bands. Without the X server's view (elsewhere than on X11), the frames
-// of those that are visible and exposed.
+// those skip names: their frames (the window and the decorations the
+// window manager names around it) less what other programs' windows
+// cover, at this moment, also while the window manager drags one. In the
+// program's pixels, apart and in bands. Without the X server's view
+// (elsewhere than on X11), the frames of those that are visible and
+// exposed.
 std::vector<QRect> ShownParts(const Skip& skip);
 
 // Calls changed, for as long as receiver lives, once what ShownParts gives

@@ -6,7 +6,7 @@
 
 #include <QSocketNotifier>
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 namespace windowstack {
 
@@ -14,21 +14,23 @@ namespace {
 
 void RoundTrip(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  Reply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : XCB_NONE;
-}
+// Questions lead to questions a few times at most: a window's kind to the
+// search of its frame, a level at a time, to what the window found holds.
+constexpr int kAnswerRounds = 8;
 
-// Questions lead to questions this many times at most: a window's kind to
-// what it holds, to that window's input region, shadow and place.
-constexpr int kAnswerRounds = 3;
+// What a compositing manager's start or stop changes.
+const QRect kEverywhere(-32768, -32768, 65536, 65536);
 
 }  // namespace
 
 bool ServerView::Blended() { return windowshape::CompositingManagerRunning(); }
 
-ServerView::ServerView(OwnXConnection own) : c_(own.connection), root_(own.screen->root) {
+QRegion ServerView::Covers(const TopLevel& window) {
+  return window.mapped && window.drawn ? QRegion(window.look.rect) : QRegion();
+}
+
+ServerView::ServerView(OwnXConnection own)
+    : c_(own.connection), root_(own.screen->root), idMask_(xcb_get_setup(c_)->resource_id_mask) {
   for (auto d = xcb_screen_allowed_depths_iterator(own.screen); d.rem; xcb_depth_next(&d))
     for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
       depthOf_[v.data->visual_id] = d.data->depth;
@@ -38,19 +40,21 @@ ServerView::ServerView(OwnXConnection own) : c_(own.connection), root_(own.scree
     ownBase_ = xcb_get_setup(program)->resource_id_base;
     ownMask_ = xcb_get_setup(program)->resource_id_mask;
   }
-  wmState_ = Atom(c_, "WM_STATE");
-  shadow_ = Atom(c_, "_GTK_FRAME_EXTENTS");
+  wmState_ = InternAtom(c_, "WM_STATE");
+  shadow_ = InternAtom(c_, "_GTK_FRAME_EXTENTS");
+  frameExtents_ = InternAtom(c_, "_NET_FRAME_EXTENTS");
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
   Resync();
   notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
   // Blended or not, a window with an alpha channel hides another part.
-  windowshape::WatchCompositing(this, [this] { Tell(); });
+  windowshape::WatchCompositing(this, [this] { watchers_.Tell(QRegion(kEverywhere)); });
 }
 
-void ServerView::Watch(QObject* receiver, std::function<void()> changed) {
-  watchers_.push_back({receiver, std::move(changed)});
+ServerView::~ServerView() {
+  std::free(held_);
+  xcb_disconnect(c_);
 }
 
 void ServerView::CatchUp() {
@@ -58,8 +62,8 @@ void ServerView::CatchUp() {
   // Every report of what the server did up to now comes before the answer.
   RoundTrip(c_);
   Read();
-  // What those reports made the stack ask is answered too: a new window's
-  // shape, and what a window with an alpha channel holds.
+  // What those reports made the view ask is answered too: a new window's
+  // shape, and the search of its frame.
   for (int round = 0; round < kAnswerRounds && !pending_.empty() && Working(); ++round) {
     RoundTrip(c_);
     Read();
@@ -76,11 +80,18 @@ QRegion ServerView::Showing(const std::vector<WId>& shown, const std::vector<WId
   for (const TopLevel& window : stack_) {
     if (!window.mapped) continue;
     if (own.contains(window.id))
-      showing += window.look.rect;
+      showing += Shows(window.look);
     else if (window.drawn && !skipped.contains(window.id))
       showing -= Hides(window.look, blended);
   }
   return showing;
+}
+
+QRegion ServerView::Frames(const std::vector<WId>& windows) {
+  QRegion frames;
+  for (const xcb_window_t top : TopLevelsOf(windows))
+    if (const auto at = Find(top); at != stack_.end()) frames += at->look.rect;
+  return frames;
 }
 
 std::vector<WId> ServerView::OthersAbove(WId window, const std::vector<WId>& own) {
@@ -112,10 +123,11 @@ void ServerView::Resync() {
   if (tree) {
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
-    std::vector<Question> questions;
-    for (int i = 0; i < count; ++i) questions.push_back(Ask(children[i]));
-    for (const Question& question : questions)
-      if (const std::optional<TopLevel> window = Answer(question)) stack_.push_back(*window);
+    std::vector<Description> descriptions;
+    for (int i = 0; i < count; ++i)
+      if (!ServersOwn(children[i])) descriptions.push_back(Describe(children[i]));
+    for (const Description& description : descriptions)
+      if (std::optional<TopLevel> window = TopLevelFrom(description)) stack_.push_back(std::move(*window));
   }
   xcb_ungrab_server(c_);
   for (TopLevel& window : stack_)
@@ -123,48 +135,62 @@ void ServerView::Resync() {
   xcb_flush(c_);
 }
 
-// The reports read so far, and the answers to what was asked.
+// The reports read so far and the answers to what was asked, in the order
+// the server sent them, then word to the watchers of where they changed
+// what shows.
 void ServerView::Read() {
-  bool changed = false;
   for (;;) {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) Take(event, changed);
-    LearnMapped();
-    // The questions go out now: the answers wake the notifier like any
-    // report.
-    xcb_flush(c_);
-    changed |= TakeAnswers(std::nullopt);
-    // And those the answers led to.
-    xcb_flush(c_);
-    // Looking for answers reads reports too, which the socket no longer
-    // tells of.
-    xcb_generic_event_t* queued = xcb_poll_for_queued_event(c_);
-    if (!queued) break;
-    Take(queued, changed);
+    QRegion changed;
+    for (;;) {
+      if (xcb_generic_event_t* report = held_ ? std::exchange(held_, nullptr) : xcb_poll_for_event(c_)) {
+        changed += Take(report);
+        continue;
+      }
+      LearnMapped();
+      // The questions go out now: the answers wake the notifier like any
+      // report.
+      xcb_flush(c_);
+      if (!TakeNextAnswer(changed)) break;
+    }
+    if (xcb_connection_has_error(c_)) notifier_->setEnabled(false);
+    if (changed.isEmpty()) return;
+    // A watcher may wait for the server, which leaves its reports queued:
+    // they are read on.
+    watchers_.Tell(changed);
   }
-  if (xcb_connection_has_error(c_)) notifier_->setEnabled(false);
-  if (changed) Tell();
 }
 
-void ServerView::Tell() {
-  std::erase_if(watchers_, [](const Watcher& w) { return w.receiver.isNull(); });
-  for (const Watcher& w : std::vector<Watcher>(watchers_))
-    if (w.receiver) w.changed();
+// The answers the server sent before the report are taken first: an
+// answer about a window that has changed size since, or is gone and its id
+// given to another, would otherwise outlive the report.
+QRegion ServerView::Take(xcb_generic_event_t* report) {
+  QRegion changed;
+  if (report->response_type != 0) {
+    changed = TakeAnswers(report->full_sequence);
+    if (!Before(report->full_sequence, validFrom_)) changed += Apply(*report);
+  }
+  std::free(report);
+  return changed;
 }
 
-// The answers the server sent before the report are taken first, as it
-// sent them: an answer about a window that has changed size since, or is
-// gone and its id given to another, would otherwise outlive the report.
-void ServerView::Take(xcb_generic_event_t* event, bool& changed) {
-  if (event->response_type != 0) {
-    changed |= TakeAnswers(event->full_sequence);
-    if (!Before(event->full_sequence, validFrom_)) changed |= Apply(*event);
+// The first answer still to be taken, once it is here and every report the
+// server sent before it is taken: reading the answer may read such reports
+// along with it.
+bool ServerView::TakeNextAnswer(QRegion& changed) {
+  if (pending_.empty()) return false;
+  Pending& next = pending_.front();
+  if (!next.answered) {
+    if (!Answered(next)) return false;
+    held_ = xcb_poll_for_queued_event(c_);
+    if (held_ && Before(held_->full_sequence, next.sequence)) return true;
   }
-  std::free(event);
+  changed += TakeFirstAnswer();
+  return true;
 }
 
 // The child of the root that holds window: the window itself, or its
-// frame under a window manager. Asked of the server once, and again after
-// the window has moved to another parent.
+// frame under a window manager. Asked of the server, and waited for, once,
+// and again after the window has moved to another parent.
 xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
   if (const auto known = topLevelOf_.find(window); known != topLevelOf_.end()) return known->second;
   xcb_window_t at = window;
@@ -182,20 +208,13 @@ std::vector<ServerView::TopLevel>::iterator ServerView::Find(xcb_window_t id) {
   return std::find_if(stack_.begin(), stack_.end(), [id](const TopLevel& w) { return w.id == id; });
 }
 
-bool ServerView::Remove(xcb_window_t id) {
+QRegion ServerView::Remove(xcb_window_t id) {
   const auto at = Find(id);
-  if (at == stack_.end()) return false;
-  const bool mapped = at->mapped;
-  if (at->content != id) contentOf_.erase(at->content);
+  if (at == stack_.end()) return {};
+  const QRegion was = Covers(*at);
+  if (at->content != XCB_NONE && at->content != id) contentOf_.erase(at->content);
   stack_.erase(at);
-  return mapped;
-}
-
-bool ServerView::SetMapped(xcb_window_t id, bool mapped) {
-  const auto at = Find(id);
-  if (at == stack_.end() || at->mapped == mapped) return false;
-  at->mapped = mapped;
-  return true;
+  return was;
 }
 
 }  // namespace windowstack

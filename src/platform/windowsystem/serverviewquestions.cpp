@@ -33,7 +33,7 @@ QRegion RegionOf(const xcb_shape_get_rectangles_reply_t& reply) {
 // shaped, so that it follows the window's size. For an unshaped window
 // with a border the X server answers its rectangle and one border width
 // only, not two.
-std::optional<QRegion> Shape(void* reply, QSize size, int border) {
+std::optional<QRegion> Shape(const void* reply, QSize size, int border) {
   QRegion shape = RegionOf(*static_cast<const xcb_shape_get_rectangles_reply_t*>(reply));
   const QPoint corner(-border, -border);
   if (shape == QRegion(QRect(corner, size + 2 * QSize(border, border))) ||
@@ -42,25 +42,34 @@ std::optional<QRegion> Shape(void* reply, QSize size, int border) {
   return shape;
 }
 
-// The windows that a top-level window holds that a window manager may have
-// put the program's window in are searched this deep for it.
+// Four whole numbers a window names as left, right, top and bottom (the
+// order of _NET_FRAME_EXTENTS and _GTK_FRAME_EXTENTS); none when it names
+// no such thing.
+std::optional<QMargins> Margins(const void* reply) {
+  const auto* p = static_cast<const xcb_get_property_reply_t*>(reply);
+  if (p->format != 32 || xcb_get_property_value_length(p) != 16) return std::nullopt;
+  const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(p));
+  return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
+// The windows that a top-level window holds, in which a window manager may
+// have put the program's window, are searched this deep for it.
 constexpr int kFrameDepth = 4;
 
 }  // namespace
 
-ServerView::Question ServerView::Ask(xcb_window_t window) {
+ServerView::Description ServerView::Describe(xcb_window_t window) {
   return {window, xcb_get_window_attributes(c_, window), xcb_get_geometry(c_, window)};
 }
 
 // None when the window is gone meanwhile.
-std::optional<ServerView::TopLevel> ServerView::Answer(const Question& question) {
-  Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, question.attributes, nullptr));
-  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, question.geometry, nullptr));
+std::optional<ServerView::TopLevel> ServerView::TopLevelFrom(const Description& description) {
+  Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, description.attributes, nullptr));
+  Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, description.geometry, nullptr));
   if (!a || !g) return std::nullopt;
-  TopLevel window(question.window);
+  TopLevel window(description.window);
   window.look.rect = Outer(g->x, g->y, g->width, g->height, g->border_width);
   window.look.border = g->border_width;
-  window.mapped = a->map_state != XCB_MAP_STATE_UNMAPPED;
   TakeKind(window, *a);
   return window;
 }
@@ -69,22 +78,27 @@ void ServerView::TakeKind(TopLevel& window, const xcb_get_window_attributes_repl
   window.drawn = attributes._class != XCB_WINDOW_CLASS_INPUT_ONLY;
   const auto depth = depthOf_.find(attributes.visual);
   window.look.alpha = window.drawn && depth != depthOf_.end() && depth->second == 32;
+  window.mapped = attributes.map_state != XCB_MAP_STATE_UNMAPPED;
   window.kindKnown = true;
 }
 
-void ServerView::Ask(xcb_window_t top, xcb_window_t window, Asked what) {
-  unsigned sequence = 0;
+void ServerView::Ask(xcb_window_t top, xcb_window_t window, Asked what, int depth) {
+  std::uint32_t sequence = 0;
   switch (what) {
     case Asked::Kind: sequence = xcb_get_window_attributes(c_, window).sequence; break;
+    case Asked::Geometry:
+    case Asked::ContentSize: sequence = xcb_get_geometry(c_, window).sequence; break;
     case Asked::Bounding: sequence = xcb_shape_get_rectangles(c_, window, XCB_SHAPE_SK_BOUNDING).sequence; break;
     case Asked::Input: sequence = xcb_shape_get_rectangles(c_, window, XCB_SHAPE_SK_INPUT).sequence; break;
-    case Asked::Shadow:
-      sequence = xcb_get_property(c_, 0, window, shadow_, XCB_ATOM_CARDINAL, 0, 4).sequence;
+    case Asked::Shadow: sequence = xcb_get_property(c_, 0, window, shadow_, XCB_ATOM_CARDINAL, 0, 4).sequence; break;
+    case Asked::FrameExtents:
+      sequence = xcb_get_property(c_, 0, window, frameExtents_, XCB_ATOM_CARDINAL, 0, 4).sequence;
       break;
-    case Asked::ContentSize: sequence = xcb_get_geometry(c_, window).sequence; break;
     case Asked::ContentPlace: sequence = xcb_translate_coordinates(c_, window, top, 0, 0).sequence; break;
+    case Asked::Managed: sequence = xcb_get_property(c_, 0, window, wmState_, XCB_ATOM_ANY, 0, 0).sequence; break;
+    case Asked::Children: sequence = xcb_query_tree(c_, window).sequence; break;
   }
-  pending_.push_back({top, window, what, sequence});
+  pending_.push_back({top, window, what, sequence, depth, false, nullptr});
 }
 
 // The same, unless a question of the same asked after the server did what
@@ -97,24 +111,23 @@ void ServerView::AskAfter(xcb_window_t top, xcb_window_t window, Asked what, std
   if (!pending) Ask(top, window, what);
 }
 
-// A top-level window mapped for the first time: what it is and its
-// shape are asked, and it is to tell of changes to its shape. Until the
-// answers come it hides its whole rectangle. A window that is never
+// A top-level window mapped: its shape, what it is and the program's
+// window in it are asked, and it is to tell of changes to its shape. Until
+// the answers come it hides its whole rectangle. A window that is never
 // mapped, or gone before the reports of its mapping are read, is never
-// asked about: a storm of short-lived windows costs no questions.
+// asked about: a storm of short-lived windows costs no questions. The
+// program's own windows are never another program's, nor framed.
 void ServerView::Learn(TopLevel& window) {
-  if (window.learned) return;
-  window.learned = true;
-  // The program's own windows are never another program's.
   if (Ours(window.id)) return;
-  if (shapeEvent_) {
-    xcb_shape_select_input(c_, window.id, 1);
-    Ask(window.id, window.id, Asked::Bounding);
+  if (!window.learned) {
+    window.learned = true;
+    if (shapeEvent_) {
+      xcb_shape_select_input(c_, window.id, 1);
+      Ask(window.id, window.id, Asked::Bounding);
+    }
+    if (!window.kindKnown) Ask(window.id, window.id, Asked::Kind);
   }
-  if (!window.kindKnown)
-    Ask(window.id, window.id, Asked::Kind);
-  else if (window.look.alpha)
-    FindContent(window);
+  if (window.content == XCB_NONE && window.searching == 0) Search(window, window.id, 0);
 }
 
 void ServerView::LearnMapped() {
@@ -123,129 +136,141 @@ void ServerView::LearnMapped() {
   mapped_.clear();
 }
 
-// A window with an alpha channel shows through where the program's
-// window in it takes no clicks. That window is the one a window manager
-// marks with WM_STATE, deep in its frame, or the top-level itself. Looked
-// for once it is mapped: a window manager frames a window before it maps
-// the frame. A search of a few round trips, for the few windows with an
-// alpha channel.
-void ServerView::FindContent(TopLevel& window) {
-  if (window.content != XCB_NONE || Ours(window.id)) return;
-  const xcb_window_t content = ProgramWindowIn(window.id).value_or(window.id);
-  window.content = content;
-  window.look.content = Content{};
-  const std::uint32_t events = content == window.id
-                                   ? XCB_EVENT_MASK_PROPERTY_CHANGE
-                                   : XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+// The program's window in a top-level window is the one a window manager
+// marks with WM_STATE, deep in its frame, or the top-level itself: looked
+// for a level at a time, without waiting.
+void ServerView::Search(TopLevel& top, xcb_window_t window, int depth) {
+  Ask(top.id, window, Asked::Managed, depth);
+  Ask(top.id, window, Asked::Children, depth);
+  top.searching += 2;
+}
+
+void ServerView::TakeSearchAnswer(TopLevel& top, const Pending& asked, void* reply) {
+  --top.searching;
+  if (top.content == XCB_NONE && reply) {
+    if (asked.what == Asked::Managed) {
+      if (static_cast<const xcb_get_property_reply_t*>(reply)->type != XCB_NONE) Found(top, asked.window);
+    } else if (asked.depth + 1 < kFrameDepth) {
+      auto* tree = static_cast<xcb_query_tree_reply_t*>(reply);
+      const xcb_window_t* children = xcb_query_tree_children(tree);
+      for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) Search(top, children[i], asked.depth + 1);
+    }
+  }
+  if (top.content == XCB_NONE && top.searching == 0) Found(top, top.id);
+}
+
+// What shows of the window found is asked, and it is to tell of changes:
+// in a frame its place and the decorations the frame shows around it; with
+// an alpha channel where it takes clicks and its shadow.
+void ServerView::Found(TopLevel& top, xcb_window_t content) {
+  top.content = content;
+  top.look.content = Content{};
+  const bool framed = content != top.id;
+  if (!framed && !top.look.alpha) return;
+  std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  if (framed) {
+    contentOf_[content] = top.id;
+    top.look.content->place = QRect();
+    events |= XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    Ask(top.id, content, Asked::ContentSize);
+    Ask(top.id, content, Asked::ContentPlace);
+    Ask(top.id, content, Asked::FrameExtents);
+  }
   xcb_change_window_attributes(c_, content, XCB_CW_EVENT_MASK, &events);
+  if (!top.look.alpha) return;
   if (shapeEvent_) {
-    if (content != window.id) xcb_shape_select_input(c_, content, 1);
-    Ask(window.id, content, Asked::Input);
+    if (framed) xcb_shape_select_input(c_, content, 1);
+    Ask(top.id, content, Asked::Input);
   }
-  Ask(window.id, content, Asked::Shadow);
-  if (content != window.id) {
-    contentOf_[content] = window.id;
-    window.look.content->place = QRect();
-    Ask(window.id, content, Asked::ContentSize);
-    Ask(window.id, content, Asked::ContentPlace);
-  }
+  Ask(top.id, content, Asked::Shadow);
 }
 
-std::optional<xcb_window_t> ServerView::ProgramWindowIn(xcb_window_t top) {
-  std::vector<xcb_window_t> level{top};
-  for (int depth = 0; depth < kFrameDepth && !level.empty(); ++depth) {
-    std::vector<xcb_get_property_cookie_t> states;
-    std::vector<xcb_query_tree_cookie_t> trees;
-    for (xcb_window_t w : level) {
-      states.push_back(xcb_get_property(c_, 0, w, wmState_, XCB_ATOM_ANY, 0, 0));
-      trees.push_back(xcb_query_tree(c_, w));
-    }
-    std::optional<xcb_window_t> found;
-    std::vector<xcb_window_t> next;
-    for (std::size_t i = 0; i < level.size(); ++i) {
-      Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(c_, states[i], nullptr));
-      Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, trees[i], nullptr));
-      if (state && state->type != XCB_NONE && !found) found = level[i];
-      if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        next.insert(next.end(), children, children + xcb_query_tree_children_length(tree.get()));
-      }
-    }
-    if (found) return found;
-    level = std::move(next);
-  }
-  return std::nullopt;
+bool ServerView::Answered(Pending& asked) {
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  if (!xcb_poll_for_reply(c_, asked.sequence, &reply, &error)) return false;
+  std::free(error);
+  asked.answered = true;
+  asked.reply.reset(reply);
+  return true;
 }
 
-// The answers come in the order asked: taken up to the first not here yet.
-bool ServerView::TakeAnswers(std::optional<std::uint32_t> upTo) {
-  bool changed = false;
-  std::size_t taken = 0;
-  for (; taken < pending_.size(); ++taken) {
-    // A copy: an answer may ask more, and pending_ grow.
-    const Pending asked = pending_[taken];
-    if (upTo && Before(*upTo, asked.sequence)) break;
-    void* reply = nullptr;
-    xcb_generic_error_t* error = nullptr;
-    if (!xcb_poll_for_reply(c_, asked.sequence, &reply, &error)) break;
-    if (reply) changed |= TakeAnswer(asked, reply);
-    std::free(reply);
-    std::free(error);
+// The answers come in the order asked: those sent before the report
+// numbered upTo are here.
+QRegion ServerView::TakeAnswers(std::uint32_t upTo) {
+  QRegion changed;
+  while (!pending_.empty() && !Before(upTo, pending_.front().sequence)) {
+    if (!pending_.front().answered && !Answered(pending_.front())) break;
+    changed += TakeFirstAnswer();
   }
-  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(taken));
   return changed;
 }
 
-// Whether the answer changed what a mapped window hides.
-bool ServerView::TakeAnswer(const Pending& asked, void* reply) {
+QRegion ServerView::TakeFirstAnswer() {
+  // Off the list first: the answer may ask more.
+  Pending asked = std::move(pending_.front());
+  pending_.pop_front();
   const auto at = Find(asked.top);
-  if (at == stack_.end()) return false;
-  TopLevel& window = *at;
-  const bool drawn = window.drawn;
-  const WindowLook was = window.look;
+  if (at == stack_.end()) return {};
+  if (asked.what == Asked::Managed || asked.what == Asked::Children) {
+    TakeSearchAnswer(*at, asked, asked.reply.get());
+    return {};
+  }
+  if (!asked.reply) return {};
+  const TopLevel before = *at;
+  TakeAnswer(*at, asked, asked.reply.get());
+  const TopLevel& after = *at;
+  const bool blended = Blended();
+  const bool same = before.mapped == after.mapped && before.drawn == after.drawn &&
+                    before.look.rect == after.look.rect && Shows(before.look) == Shows(after.look) &&
+                    Hides(before.look, blended) == Hides(after.look, blended);
+  return same ? QRegion() : Covers(before) + Covers(after);
+}
+
+void ServerView::TakeAnswer(TopLevel& window, const Pending& asked, void* reply) {
+  const bool ofContent = window.look.content && asked.window == window.content;
+  Content* content = ofContent ? &*window.look.content : nullptr;
   switch (asked.what) {
     case Asked::Kind:
       TakeKind(window, *static_cast<const xcb_get_window_attributes_reply_t*>(reply));
-      if (window.look.alpha && window.mapped) FindContent(window);
+      if (window.mapped) mapped_.push_back(window.id);
       break;
+    case Asked::Geometry: {
+      const auto* g = static_cast<const xcb_get_geometry_reply_t*>(reply);
+      window.look.rect = Outer(g->x, g->y, g->width, g->height, g->border_width);
+      window.look.border = g->border_width;
+      break;
+    }
     case Asked::Bounding:
       window.look.bounding = Shape(reply, Inner(window.look), window.look.border);
       break;
     case Asked::Input:
-      if (window.look.content && asked.window == window.content) {
-        const std::optional<QRect>& place = window.look.content->place;
-        window.look.content->input =
-            place ? Shape(reply, place->size(), 0) : Shape(reply, Inner(window.look), window.look.border);
-      }
+      if (content)
+        content->input = content->place ? Shape(reply, content->place->size(), 0)
+                                        : Shape(reply, Inner(window.look), window.look.border);
       break;
     case Asked::Shadow:
-      if (window.look.content && asked.window == window.content) {
-        const auto* p = static_cast<const xcb_get_property_reply_t*>(reply);
-        QMargins shadow;
-        if (p->format == 32 && xcb_get_property_value_length(p) == 16) {
-          const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(p));
-          shadow = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                            static_cast<int>(v[3]));
-        }
-        window.look.content->shadow = shadow;
-      }
+      if (content) content->shadow = Margins(reply).value_or(QMargins());
+      break;
+    case Asked::FrameExtents:
+      if (content && content->place) content->frame = Margins(reply);
       break;
     case Asked::ContentSize:
-      if (window.look.content && window.look.content->place && asked.window == window.content) {
+      if (content && content->place) {
         const auto* g = static_cast<const xcb_get_geometry_reply_t*>(reply);
-        window.look.content->place->setSize(QSize(g->width, g->height));
+        content->place->setSize(QSize(g->width, g->height));
       }
       break;
     case Asked::ContentPlace:
-      if (window.look.content && window.look.content->place && asked.window == window.content) {
+      if (content && content->place) {
         const auto* t = static_cast<const xcb_translate_coordinates_reply_t*>(reply);
-        window.look.content->place->moveTo(t->dst_x, t->dst_y);
+        content->place->moveTo(t->dst_x, t->dst_y);
       }
       break;
+    case Asked::Managed:
+    case Asked::Children:
+      break;
   }
-  if (!window.mapped) return false;
-  if (window.drawn != drawn) return true;
-  return window.drawn && Hides(window.look, Blended()) != Hides(was, Blended());
 }
 
 }  // namespace windowstack

@@ -2,21 +2,45 @@
 
 namespace windowstack {
 
-QRegion Hides(const WindowLook& window, bool blended) {
+namespace {
+
+// A window's own pixels start inside its border.
+QRect Inner(const WindowLook& window) {
   const int b = window.border;
-  // The window's own pixels start inside its border.
-  const QRect inner(0, 0, window.rect.width() - 2 * b, window.rect.height() - 2 * b);
-  const QRect outer = inner.adjusted(-b, -b, b, b);
-  QRegion hides = window.bounding ? *window.bounding & outer : QRegion(outer);
+  return {0, 0, window.rect.width() - 2 * b, window.rect.height() - 2 * b};
+}
+
+// What shows, in the window's own pixels.
+QRegion OwnShows(const WindowLook& window) {
+  const int b = window.border;
+  const QRect outer = Inner(window).adjusted(-b, -b, b, b);
+  QRegion shows = window.bounding ? *window.bounding & outer : QRegion(outer);
+  if (window.content && window.content->place && window.content->frame)
+    shows &= window.content->place->marginsAdded(*window.content->frame);
+  return shows;
+}
+
+QRegion OnScreen(const QRegion& own, const WindowLook& window) {
+  return own.translated(window.rect.topLeft() + QPoint(window.border, window.border));
+}
+
+}  // namespace
+
+QRegion Shows(const WindowLook& window) { return OnScreen(OwnShows(window), window); }
+
+QRegion Hides(const WindowLook& window, bool blended) {
+  QRegion hides = OwnShows(window);
   if (blended && window.alpha && window.content) {
     const Content& content = *window.content;
+    const QRect inner = Inner(window);
     const QRect place = content.place.value_or(inner);
     const QRect own(QPoint(), place.size());
     const QRegion input = content.input ? *content.input & own : QRegion(own);
     const QRegion shown = input & own.marginsRemoved(content.shadow);
-    hides &= (QRegion(outer) - place) + shown.translated(place.topLeft());
+    const int b = window.border;
+    hides &= (QRegion(inner.adjusted(-b, -b, b, b)) - place) + shown.translated(place.topLeft());
   }
-  return hides.translated(window.rect.topLeft() + QPoint(b, b));
+  return OnScreen(hides, window);
 }
 
 }  // namespace windowstack

@@ -1,11 +1,14 @@
 #pragma once
-// What a top-level window of another program hides of the windows below it.
-// The X server draws a window only inside its bounding shape. A window with
-// an alpha channel, blended by a compositing manager, may also be
-// transparent inside it: the client-side decorations of GTK and others draw
-// a shadow around the window, keep it out of the input region and name its
-// width in _GTK_FRAME_EXTENTS. Such a window is taken to show where it takes
-// clicks, less that shadow; a window manager's frame around it shows whole.
+// What a top-level window shows of itself, and what it hides of the windows
+// below it. The X server draws a window only inside its bounding shape. A
+// window manager's frame around a program's window shows that window and
+// the decorations _NET_FRAME_EXTENTS names around it: the invisible borders
+// beyond them, by which some managers let a window be resized, show what
+// lies below. A window with an alpha channel, blended by a compositing
+// manager, may also be transparent inside its frame: the client-side
+// decorations of GTK and others draw a shadow around the window, keep it out
+// of the input region and name its width in _GTK_FRAME_EXTENTS. Such a
+// window is taken to show where it takes clicks, less that shadow.
 
 #include <QMargins>
 #include <QRect>
@@ -18,6 +21,7 @@ namespace windowstack {
 // itself, or the window in the frame a window manager made for it.
 struct Content {
   std::optional<QRect> place;    // in the top-level's own pixels; none: the top-level itself
+  std::optional<QMargins> frame;  // the decorations shown around place; none: the whole frame shows
   std::optional<QRegion> input;  // in its own pixels; none: all of it
   QMargins shadow;
 };
@@ -29,6 +33,9 @@ struct WindowLook {
   bool alpha = false;
   std::optional<Content> content;  // none while not known
 };
+
+// What of the window shows on the screen, transparent parts and all.
+QRegion Shows(const WindowLook& window);
 
 // What the window hides of those below it, on the screen; `blended` while
 // a compositing manager blends windows by their alpha channel.

@@ -1,8 +1,9 @@
 #include "platform/windowsystem/windowshape.h"
 
+#include "platform/widgets/watchers.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 
 #ifdef QDV_XCB_SHAPE
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #endif
 
 namespace windowshape {
@@ -23,14 +24,6 @@ namespace windowshape {
 #ifdef QDV_XCB_SHAPE
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
 
 // An edge in the display's pixels, within what X can address. Most displays
 // scale by a whole number, which needs no rounding.
@@ -61,8 +54,8 @@ xcb_window_t AssemblyWindow(xcb_connection_t* c) {
   if (window == XCB_NONE) {
     const std::uint32_t overrideRedirect = 1;
     const xcb_window_t parent = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, -1, -1,
-                      1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+    // On the window's screen: shapes combine only between windows of one.
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, XScreenOfProgram()->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
                       &overrideRedirect);
     window = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, parent, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -109,20 +102,21 @@ void SetShape(xcb_shape_kind_t kind, xcb_shape_op_t op, QWidget& window, const s
   }
 }
 
-// A compositing manager owns the selection _NET_WM_CM_Sn of its screen (the
-// overlay is taken to live on the display's first screen). Asked once; from
-// then on the X server reports every change of owner, so no redraw waits for
-// an answer.
+// A compositing manager owns the selection _NET_WM_CM_Sn of the screen it
+// composites, n the screen's number: the program's is watched. Asked once;
+// from then on the X server reports every change of owner, so no redraw
+// waits for an answer.
 class CompositingWatch : public QAbstractNativeEventFilter {
  public:
   explicit CompositingWatch(xcb_connection_t* c) {
-    selection_ = Atom(c, "_NET_WM_CM_S0");
+    const std::string name = "_NET_WM_CM_S" + std::to_string(XScreenNumberOfProgram());
+    selection_ = InternAtom(c, name.c_str());
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
     if (xfixes && xfixes->present) {
       notify_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
       std::free(xcb_xfixes_query_version_reply(
           c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION), nullptr));
-      xcb_xfixes_select_selection_input(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, selection_,
+      xcb_xfixes_select_selection_input(c, XScreenOfProgram()->root, selection_,
                                         XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                                             XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                                             XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -136,7 +130,7 @@ class CompositingWatch : public QAbstractNativeEventFilter {
 
   bool Running() const { return running_; }
 
-  void Watch(QObject* receiver, std::function<void()> changed) { watchers_.push_back({receiver, std::move(changed)}); }
+  void Watch(QObject* receiver, std::function<void()> changed) { watchers_.Add(receiver, std::move(changed)); }
 
   bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -146,21 +140,15 @@ class CompositingWatch : public QAbstractNativeEventFilter {
     const bool running = notify->owner != XCB_NONE;
     if (running == running_) return false;
     running_ = running;
-    std::erase_if(watchers_, [](const Watcher& w) { return w.receiver.isNull(); });
-    for (const Watcher& w : std::vector<Watcher>(watchers_))
-      if (w.receiver) w.changed();
+    watchers_.Tell();
     return false;
   }
 
  private:
-  struct Watcher {
-    QPointer<QObject> receiver;
-    std::function<void()> changed;
-  };
   xcb_atom_t selection_ = XCB_ATOM_NONE;
   int notify_ = 0;
   bool running_ = false;
-  std::vector<Watcher> watchers_;
+  Watchers<> watchers_;
 };
 
 CompositingWatch* Watch() {
@@ -208,7 +196,7 @@ void DrawNoShadow(QWidget& window) {
   // shadow around windows the window manager does not handle need none.
   const std::uint32_t none = 0;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                      Atom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &none);
+                      InternAtom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &none);
 }
 
 #else

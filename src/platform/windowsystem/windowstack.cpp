@@ -33,7 +33,7 @@ ServerView* TheStack() {
 
 bool Available() { return TheStack() != nullptr; }
 
-void Watch(QObject* receiver, std::function<void()> changed) {
+void Watch(QObject* receiver, std::function<void(const QRegion&)> changed) {
   if (ServerView* stack = TheStack()) stack->Watch(receiver, std::move(changed));
 }
 
@@ -46,6 +46,11 @@ QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored) 
   return stack ? stack->Showing(shown, ignored) : QRegion();
 }
 
+QRegion Frames(const std::vector<WId>& windows) {
+  ServerView* stack = TheStack();
+  return stack ? stack->Frames(windows) : QRegion();
+}
+
 std::vector<WId> OthersAbove(WId window, const std::vector<WId>& own) {
   ServerView* stack = TheStack();
   return stack ? stack->OthersAbove(window, own) : std::vector<WId>();
@@ -54,9 +59,10 @@ std::vector<WId> OthersAbove(WId window, const std::vector<WId>& own) {
 #else
 
 bool Available() { return false; }
-void Watch(QObject*, std::function<void()>) {}
+void Watch(QObject*, std::function<void(const QRegion&)>) {}
 void CatchUp() {}
 QRegion Showing(const std::vector<WId>&, const std::vector<WId>&) { return {}; }
+QRegion Frames(const std::vector<WId>&) { return {}; }
 std::vector<WId> OthersAbove(WId, const std::vector<WId>&) { return {}; }
 
 #endif

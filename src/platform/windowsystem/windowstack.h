@@ -5,13 +5,11 @@
 // manager tells them: openbox tells a window nothing while it drags its
 // frame, and nothing at all of the windows that come over it. The view is
 // kept from the server's reports on a connection of the program's own, and
-// from what the program asks of each window as it comes. Once made, reading
-// it waits for the server only to find the top-level window that holds a
-// window of the program (the first time, and again after it moved to another
-// parent), to take in a window given back to the root, and to search the
-// frame of a window with an alpha channel as it is mapped (a few round
-// trips); CatchUp waits for the server too. windowlook.h says what each
-// window hides.
+// from what it asks of each window as it comes, without waiting for the
+// answers. Reading it waits for the server only to find the top-level
+// window that holds a window of the program (the first time, and again
+// after it moved to another parent); CatchUp waits for the server too.
+// windowlook.h says what each window shows and hides.
 
 #include <QRegion>
 #include <QWindow>
@@ -27,19 +25,24 @@ bool Available();
 
 // Calls changed, for as long as receiver lives, once a top-level window of
 // the screen may have been mapped or unmapped, moved, changed size, shape
-// or place in the stacking order, or what shows of it may have changed.
-void Watch(QObject* receiver, std::function<void()> changed);
+// or place in the stacking order, or what shows of it may have changed:
+// with where on the screen that changed what shows, in device pixels.
+void Watch(QObject* receiver, std::function<void(const QRegion& where)> changed);
 
 // Takes in what the X server did for every request the program sent before
 // this call, and the answers to what that made the view ask.
 void CatchUp();
 
-// What shows on the screen of the windows `shown`, in device pixels: the
-// top-level window that holds each (its frame, the window manager's
-// decorations included), less what the top-level windows stacked above it
-// hide. The top-level windows of `shown` and of `ignored` hide nothing;
+// What shows on the screen of the windows `shown`, in device pixels: what
+// shows of the top-level window that holds each (under a window manager
+// the window and the decorations around it), less what the top-level
+// windows stacked above it hide. The top-level windows of `shown` and of `ignored` hide nothing;
 // those of `ignored` show nothing either.
 QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
+
+// Where the top-level windows that hold the windows lie, frames and all,
+// as far as the view knows now.
+QRegion Frames(const std::vector<WId>& windows);
 
 // The top-level windows stacked above the one that holds `window`, but for
 // those that hold the windows `own`, that hide part of it.

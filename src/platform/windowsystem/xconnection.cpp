@@ -1,6 +1,10 @@
 #include "platform/windowsystem/xconnection.h"
 
 #ifdef QDV_XCB_SHAPE
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
 // After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
 #include <X11/Xlib.h>
 
@@ -13,13 +17,40 @@ std::string XDisplayNameOfProgram() {
   return display ? std::string(DisplayString(display)) : std::string();
 }
 
+namespace {
+
+const xcb_screen_t* NthScreen(xcb_connection_t* c, int number) {
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+  for (; number > 0 && screens.rem > 1; --number) xcb_screen_next(&screens);
+  return screens.data;
+}
+
+}  // namespace
+
+int XScreenNumberOfProgram() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 ? x11->display() : nullptr;
+  return display ? DefaultScreen(display) : 0;
+}
+
+const xcb_screen_t* XScreenOfProgram() {
+  xcb_connection_t* c = XConnection();
+  return c ? NthScreen(c, XScreenNumberOfProgram()) : nullptr;
+}
+
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
 OwnXConnection ConnectTo(const std::string& display) {
   int number = 0;
   OwnXConnection own{xcb_connect(display.c_str(), &number)};
   if (xcb_connection_has_error(own.connection)) return own;
-  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(own.connection));
-  for (; number > 0 && screens.rem > 1; --number) xcb_screen_next(&screens);
-  own.screen = screens.data;
+  own.screen = NthScreen(own.connection, number);
   return own;
 }
 #endif

@@ -19,6 +19,16 @@ inline xcb_connection_t* XConnection() {
 // which alone keeps the name.
 std::string XDisplayNameOfProgram();
 
+// The screen of that connection the program's windows are on: the one its
+// display name names (":1.1" the second), not always the first; and its
+// number.
+const xcb_screen_t* XScreenOfProgram();
+int XScreenNumberOfProgram();
+
+// The atom of that name, asked of the server on connection c; XCB_NONE when
+// it does not answer.
+xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
+
 // A connection of its own to that display (for what must be read apart
 // from Qt's handling of its events), and the screen its name names. Safe
 // off the main thread. The screen is null when the connection failed; the
