@@ -46,14 +46,21 @@ QString Refusal(const QString& path, const std::optional<struct stat>& target) {
 // read-only file would come out writable, and drops the set-user, set-group
 // and sticky bits. Only root may give a file away, and a user only to a
 // group of theirs: otherwise the new file is the writer's, which is no
-// failure, but its mode still is the old one's. The owner goes first, as a
-// change of owner clears the set-user and set-group bits.
+// failure, but it loses the set-user bit with the owner and the set-group
+// bit with the group, as `cp -p` does, so that nobody makes another's
+// set-user program their own. The owner goes first, as a change of owner
+// clears the set-user and set-group bits.
 QString KeepOwnerAndMode(int fd, const struct stat& replaced) {
   if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
       ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
     // Neither is allowed: the file stays the writer's, in the writer's group.
   }
-  if (::fchmod(fd, replaced.st_mode & 07777) != 0) return regularfile::SystemReason(errno);
+  struct stat kept {};
+  if (::fstat(fd, &kept) != 0) return regularfile::SystemReason(errno);
+  mode_t mode = replaced.st_mode & 07777;
+  if (kept.st_uid != replaced.st_uid) mode &= ~S_ISUID;
+  if (kept.st_gid != replaced.st_gid) mode &= ~S_ISGID;
+  if (::fchmod(fd, mode) != 0) return regularfile::SystemReason(errno);
   return {};
 }
 

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +58,9 @@ struct stat StatusOf(const QString& path) {
   return status;
 }
 
+// The permission bits of a mode as chmod takes them: "4755".
+std::string Octal(mode_t mode) { return QString::number(mode & 07777, 8).toStdString(); }
+
 // For as long as it lives, files are made with this umask.
 class Umask {
  public:
@@ -93,8 +97,11 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
 }
 
 // Root keeps the file another user owns theirs, set-user and set-group bits
-// and all. An ordinary user may not give a file away: the file they write
-// is theirs, and it still keeps the mode.
+// and all. An ordinary user may not give a file away, nor to a group not
+// theirs: the file they write is theirs, in their group where the old one's
+// is not, and keeps the mode but for a set-user bit of an owner it lost and
+// a set-group bit of a group it lost, as `cp -p` does, so that a user never
+// gets a set-user program of their own from another user's.
 TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   QTemporaryDir dir;
@@ -110,18 +117,37 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   EXPECT_EQ(root.st_gid, kGroup);
   EXPECT_EQ(root.st_mode & 07777, 06755u);
 
-  const QString byUser = dir.filePath(QStringLiteral("by-user.bin"));
-  ASSERT_NO_FATAL_FAILURE(PlaceFile(byUser, 0646, kOwner, kGroup));
-  uid_t writer = 0;
-  {
+  const auto [writer, writersGroup] = [] {
     const AsOrdinaryUser user;
-    writer = geteuid();
-    EXPECT_EQ(atomicfile::Write(byUser, "later"), QString());
+    return std::pair(geteuid(), getegid());
+  }();
+  struct Case {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    mode_t kept;
+  };
+  const Case cases[] = {
+      {kOwner, kGroup, 0646, 0646},
+      {kOwner, writersGroup, 06777, 02777},
+      {kOwner, kGroup, 02777, 0777},
+      {writer, kGroup, 06777, 04777},
+  };
+  for (const Case& c : cases) {
+    const QString path =
+        dir.filePath(QStringLiteral("by-user-%1-%2-%3.bin").arg(c.owner).arg(c.group).arg(c.mode, 0, 8));
+    SCOPED_TRACE(qPrintable(path));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, c.mode, c.owner, c.group));
+    {
+      const AsOrdinaryUser user;
+      EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+    }
+    const struct stat user = StatusOf(path);
+    EXPECT_EQ(Contents(path), QByteArray("later"));
+    EXPECT_EQ(user.st_uid, writer);
+    EXPECT_EQ(user.st_gid, c.group == kGroup ? writersGroup : c.group);
+    EXPECT_EQ(Octal(user.st_mode), Octal(c.kept));
   }
-  const struct stat user = StatusOf(byUser);
-  EXPECT_EQ(Contents(byUser), QByteArray("later"));
-  EXPECT_EQ(user.st_uid, writer);
-  EXPECT_EQ(user.st_mode & 07777, 0646u);
 }
 
 // A named pipe nobody reads would hold an open for writing until someone
