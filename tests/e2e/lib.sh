@@ -22,7 +22,7 @@ stop_session() {
 
 cleanup() {
   stop_session
-  rm -rf "$WORK"
+  rm -rf "$WORK" "${ATTRIBUTED:-}"
 }
 trap cleanup EXIT
 
@@ -201,6 +201,44 @@ save_through_button() {
   eventually test -s "$3.png" || fail "no file saved as $3.png"
   # Gone before the next save looks for its dialog.
   wait_gone "$dialog" "the save dialog"
+}
+
+# A folder in the build folder for files that carry access lists and
+# extended attributes: $WORK, in /tmp, may be on a tmpfs, which keeps no
+# user.* attributes on kernels before 6.6. Sets ATTRIBUTED to it; it goes
+# at the end with $WORK.
+make_attributed_folder() {
+  ATTRIBUTED=$(mktemp -d "$BUILD_DIR/e2e-attributes-XXXXXX")
+  touch "$ATTRIBUTED/probe"
+  { setfacl -m u:daemon:r-- "$ATTRIBUTED/probe" && setfattr -n user.probe -v 1 "$ATTRIBUTED/probe"; } 2>"$WORK/probe.log" ||
+    fail "the build folder's file system keeps no access lists or user.* attributes: $(cat "$WORK/probe.log")"
+  rm "$ATTRIBUTED/probe"
+}
+
+# Gives the file an access list that lets the daemon user read and write
+# it, and an extended attribute. The list's mask then allows reading and
+# writing where the owning group may only read, and the mode shows the mask
+# in place of the group's bits.
+give_access_list() {
+  setfacl -m u:daemon:rw- "$1"
+  setfattr -n user.origin -v camera "$1"
+}
+
+# Who may do what with the file, and its extended attribute, as stat,
+# getfacl and getfattr show them.
+access_of() {
+  stat -c %a "$1"
+  getfacl --omit-header --absolute-names "$1"
+  getfattr --absolute-names --only-values -n user.origin "$1" 2>&1 || true
+}
+
+# Fails unless the file has what access_of told of it before (the second
+# argument); the third names it.
+expect_access() {
+  local now
+  now=$(access_of "$1")
+  [ "$now" = "$2" ] || fail "$3 lost who may do what with it, or its attribute (- before, + now):
+$(diff -u <(echo "$2") <(echo "$now") | tail -n +3)"
 }
 
 # Whether the program has ended.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The save button writes what the screen shows under the overlay, guides
 # included, through the save dialog, and a picture it replaces keeps its
-# mode; with the grid locked, a click on a guide line passes through the
-# overlay to the window below.
+# mode, access list and extended attributes; with the grid locked, a click
+# on a guide line passes through the overlay to the window below.
 source "$(dirname "$0")/lib.sh"
 
 start_x
@@ -45,21 +45,25 @@ screen_shows saved_is_screen || fail "$differ pixels of the saved file differ fr
 [ "$(convert "$WORK/saved.png" -crop "1x1+123+100" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}')" = "#FF0000" ] ||
   fail "the saved file lacks the golden line"
 
-# Saved again over it, made read-only: root may replace it once the dialog's
-# question is answered Yes (an ordinary user may not), and the new picture
-# keeps the mode.
-mode=$([ "$(id -u)" = 0 ] && echo 444 || echo 640)
-chmod "$mode" "$WORK/saved.png"
-earlier=$(stat -c %i "$WORK/saved.png")
+# Saved again over it, made read-only and given an access list and an
+# extended attribute (in a folder whose file system keeps them): root may
+# replace it once the dialog's question is answered Yes (an ordinary user
+# may not), and the new picture keeps the mode, the list and the attribute.
+make_attributed_folder
+replaced_file="$ATTRIBUTED/saved.png"
+cp "$WORK/saved.png" "$replaced_file"
+chmod "$([ "$(id -u)" = 0 ] && echo 444 || echo 640)" "$replaced_file"
+give_access_list "$replaced_file"
+kept=$(access_of "$replaced_file")
+earlier=$(stat -c %i "$replaced_file")
 open_save_dialog
-save_as "$WORK/saved"
+save_as "$ATTRIBUTED/saved"
 question_shown() { question=$(xdotool search --onlyvisible --name "Save Image File" | grep -vx "$dialog"); }
 eventually question_shown || fail "the save dialog asked nothing before replacing saved.png"
 key_and_let_go "$question" y
-replaced() { [ "$(stat -c %i "$WORK/saved.png")" != "$earlier" ]; }
+replaced() { [ "$(stat -c %i "$replaced_file")" != "$earlier" ]; }
 eventually replaced || fail "Yes did not replace saved.png"
-[ "$(stat -c %a "$WORK/saved.png")" = "$mode" ] ||
-  fail "the replaced saved.png has mode $(stat -c %a "$WORK/saved.png"), not $mode"
+expect_access "$replaced_file" "$kept" "the replaced saved.png"
 
 # Unlocked, a click on a guide line is the overlay's own.
 xdotool mousemove $((L + 123)) $((T + 100))

@@ -6,18 +6,21 @@
 # pipe and wait there for a reader, and answers the others in boxes of its
 # own. (The messages' words are checked in-process: the box does not give
 # them away.) A file already there is replaced only once the user says so,
-# by a whole PDF of the same mode. The program goes on, and a close request
-# ends it.
+# by a whole PDF of the same mode, access list and extended attributes (in
+# a folder whose file system keeps them). The program goes on, and a close
+# request ends it.
 source "$(dirname "$0")/lib.sh"
 
-out="$WORK/out"
-mkdir "$out" "$out/folder.pdf"
+make_attributed_folder
+out="$ATTRIBUTED"
+mkdir "$out/folder.pdf"
 mkfifo "$out/pipe.pdf"
 ln -s pipe.pdf "$out/link.pdf"
 printf 'the earlier file' >"$out/earlier.pdf"
 # Read-only, which root may print over once asked; an ordinary user may not.
-mode=$([ "$(id -u)" = 0 ] && echo 444 || echo 640)
-chmod "$mode" "$out/earlier.pdf"
+chmod "$([ "$(id -u)" = 0 ] && echo 444 || echo 640)" "$out/earlier.pdf"
+give_access_list "$out/earlier.pdf"
+kept=$(access_of "$out/earlier.pdf")
 
 start_x
 # The X server's own socket, which nothing of the test opens.
@@ -116,8 +119,7 @@ eventually print_dialog_closed || fail "the print dialog stays after Yes"
 pdf_written() { [ "$(head -c 5 "$out/earlier.pdf")" = "%PDF-" ]; }
 eventually pdf_written || fail "no PDF in place of the earlier file"
 pdfinfo "$out/earlier.pdf" | grep -q "^Pages: *1$" || fail "no one-page PDF in place of the earlier file"
-[ "$(stat -c %a "$out/earlier.pdf")" = "$mode" ] ||
-  fail "the PDF in place of the earlier file has mode $(stat -c %a "$out/earlier.pdf"), not $mode"
+expect_access "$out/earlier.pdf" "$kept" "the PDF in place of the earlier file"
 [ "$(ls -A "$out" | sort | tr '\n' ' ')" = "earlier.pdf folder.pdf link.pdf pipe.pdf " ] ||
   fail "the folder holds $(ls -A "$out")"
 

@@ -1,5 +1,6 @@
 #include "platform/files/atomicfile.h"
 
+#include "platform/files/extendedattributes.h"
 #include "platform/files/regularfile.h"
 
 #include <QDir>
@@ -40,25 +41,38 @@ QString Refusal(const QString& path, const std::optional<struct stat>& target) {
   return {};
 }
 
-// Gives the new file open at fd the owner, group and mode of the one it
-// replaces, before it takes that one's place. Qt copies the old mode with
-// the writer's own rights taken for the owner's, so root's copy of a
-// read-only file would come out writable, and drops the set-user, set-group
-// and sticky bits. Only root may give a file away, and a user only to a
-// group of theirs: otherwise the new file is the writer's, which is no
-// failure, but its mode still is the old one's. The owner goes first, as a
-// change of owner clears the set-user and set-group bits.
-QString KeepOwnerAndMode(int fd, const struct stat& replaced) {
+// Gives the new file open at fd what the file at path that it replaces has:
+// owner, group, extended attributes (its access list among them) and mode,
+// before it takes that one's place. Qt copies the old mode with the
+// writer's own rights taken for the owner's, so root's copy of a read-only
+// file would come out writable, drops the set-user, set-group and sticky
+// bits, and keeps no access list: the mode of a file whose list names other
+// users shows the list's mask in place of the group's bits, so that mode
+// alone would let the group do what the mask allows. Only root may give a
+// file away, and a user only to a group of theirs: otherwise the new file
+// is the writer's, which is no failure, but it loses the set-user bit with
+// the owner and the set-group bit with the group, as `cp -p` does, so that
+// nobody makes another's set-user program their own. The mode goes last: a
+// change of owner and a new access list clear the set-user and set-group
+// bits, and the mode sets the list's mask.
+QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
       ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
     // Neither is allowed: the file stays the writer's, in the writer's group.
   }
-  if (::fchmod(fd, replaced.st_mode & 07777) != 0) return regularfile::SystemReason(errno);
+  if (QString failure = extendedattributes::Copy(path, fd); !failure.isEmpty()) return failure;
+  struct stat kept {};
+  if (::fstat(fd, &kept) != 0) return regularfile::SystemReason(errno);
+  mode_t mode = replaced.st_mode & 07777;
+  if (kept.st_uid != replaced.st_uid) mode &= ~S_ISUID;
+  if (kept.st_gid != replaced.st_gid) mode &= ~S_ISGID;
+  if (::fchmod(fd, mode) != 0) return regularfile::SystemReason(errno);
   return {};
 }
 
-// Qt's commit syncs only the bytes, and ignores a failure to: the owner and
-// mode are synced too, and a failure keeps the file already there.
+// Qt's commit syncs only the bytes, and ignores a failure to: the owner,
+// attributes and mode are synced too, and a failure keeps the file already
+// there.
 QString SyncWhole(int fd) {
   while (::fsync(fd) != 0)
     if (errno != EINTR) return regularfile::SystemReason(errno);
@@ -85,7 +99,7 @@ QString Write(const QString& path, const QByteArray& bytes) {
     done += written;
   }
   if (target)
-    if (QString failure = KeepOwnerAndMode(file.handle(), *target); !failure.isEmpty()) return failure;
+    if (QString failure = TakeOver(file.handle(), path, *target); !failure.isEmpty()) return failure;
   if (QString failure = SyncWhole(file.handle()); !failure.isEmpty()) return failure;
   return file.commit() ? QString() : file.errorString();
 }

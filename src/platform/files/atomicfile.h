@@ -16,12 +16,14 @@ QString WriteRefusal(const QString& path);
 // written beside it and take its place only once all of them are on the
 // disk, so a full disk or a refused write leaves a file already there as it
 // was. What WriteRefusal refuses is refused without being opened, so a save
-// never waits on a pipe nobody reads. A file it replaces keeps its mode
-// exactly, and its owner and group where the writer may give them (root
-// may; an ordinary user's new file is theirs); a new file gets 0666 less
-// the umask. Returns the system's reason when it fails ("No space left on
-// device", "Permission denied", "Read-only file system") or WriteRefusal's,
-// else an empty text.
+// never waits on a pipe nobody reads. A file it replaces keeps its owner
+// and group where the writer may give them (root may; an ordinary user's
+// new file is theirs), its access list and the extended attributes the
+// writer may set, and its mode exactly but for a set-user or set-group bit
+// of an owner or group it lost; a new file gets 0666 less the umask.
+// Returns the system's reason when it fails ("No space left on device",
+// "Permission denied", "Read-only file system") or WriteRefusal's, else an
+// empty text.
 QString Write(const QString& path, const QByteArray& bytes);
 
 // The message of a write to path that failed for this reason, Write's or

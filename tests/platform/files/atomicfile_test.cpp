@@ -9,12 +9,18 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +63,9 @@ struct stat StatusOf(const QString& path) {
   return status;
 }
 
+// The permission bits of a mode as chmod takes them: "4755".
+std::string Octal(mode_t mode) { return QString::number(mode & 07777, 8).toStdString(); }
+
 // For as long as it lives, files are made with this umask.
 class Umask {
  public:
@@ -93,8 +102,11 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
 }
 
 // Root keeps the file another user owns theirs, set-user and set-group bits
-// and all. An ordinary user may not give a file away: the file they write
-// is theirs, and it still keeps the mode.
+// and all. An ordinary user may not give a file away, nor to a group not
+// theirs: the file they write is theirs, in their group where the old one's
+// is not, and keeps the mode but for a set-user bit of an owner it lost and
+// a set-group bit of a group it lost, as `cp -p` does, so that a user never
+// gets a set-user program of their own from another user's.
 TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   QTemporaryDir dir;
@@ -110,18 +122,165 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   EXPECT_EQ(root.st_gid, kGroup);
   EXPECT_EQ(root.st_mode & 07777, 06755u);
 
-  const QString byUser = dir.filePath(QStringLiteral("by-user.bin"));
-  ASSERT_NO_FATAL_FAILURE(PlaceFile(byUser, 0646, kOwner, kGroup));
-  uid_t writer = 0;
-  {
+  const auto [writer, writersGroup] = [] {
     const AsOrdinaryUser user;
-    writer = geteuid();
-    EXPECT_EQ(atomicfile::Write(byUser, "later"), QString());
+    return std::pair(geteuid(), getegid());
+  }();
+  struct Case {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    mode_t kept;
+  };
+  const Case cases[] = {
+      {kOwner, kGroup, 0646, 0646},
+      {kOwner, writersGroup, 06777, 02777},
+      {kOwner, kGroup, 02777, 0777},
+      {writer, kGroup, 06777, 04777},
+  };
+  for (const Case& c : cases) {
+    const QString path =
+        dir.filePath(QStringLiteral("by-user-%1-%2-%3.bin").arg(c.owner).arg(c.group).arg(c.mode, 0, 8));
+    SCOPED_TRACE(qPrintable(path));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, c.mode, c.owner, c.group));
+    {
+      const AsOrdinaryUser user;
+      EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+    }
+    const struct stat user = StatusOf(path);
+    EXPECT_EQ(Contents(path), QByteArray("later"));
+    EXPECT_EQ(user.st_uid, writer);
+    EXPECT_EQ(user.st_gid, c.group == kGroup ? writersGroup : c.group);
+    EXPECT_EQ(Octal(user.st_mode), Octal(c.kept));
   }
-  const struct stat user = StatusOf(byUser);
-  EXPECT_EQ(Contents(byUser), QByteArray("later"));
-  EXPECT_EQ(user.st_uid, writer);
-  EXPECT_EQ(user.st_mode & 07777, 0646u);
+}
+
+// The access list of the file at path as getfacl shows it, or why there is
+// none.
+std::string AccessList(const QString& path) {
+  const acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+  if (acl == nullptr) return std::string("no access list: ") + std::strerror(errno);
+  char* text = acl_to_text(acl, nullptr);
+  const std::string list = text != nullptr ? text : std::strerror(errno);
+  acl_free(text);
+  acl_free(acl);
+  return list;
+}
+
+// Gives the file or folder at path this access list, or default list (of a
+// folder, for the files made in it), in setfacl's words.
+int SetAccessList(const QString& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
+  const acl_t acl = acl_from_text(text);
+  if (acl == nullptr) return EINVAL;
+  const int set = acl_set_file(QFile::encodeName(path).constData(), type, acl);
+  const int error = errno;
+  acl_free(acl);
+  return set == 0 ? 0 : error;
+}
+
+using AttributeMap = std::map<std::string, std::string>;
+
+// The extended attributes of the file at path that its reader sees, by name,
+// but for the access list, which AccessList shows.
+AttributeMap Attributes(const QString& path) {
+  const QByteArray file = QFile::encodeName(path);
+  std::string names(65536, '\0');
+  const ssize_t length = listxattr(file.constData(), names.data(), names.size());
+  EXPECT_GE(length, 0) << std::strerror(errno);
+  names.resize(std::max<ssize_t>(length, 0));
+  AttributeMap attributes;
+  for (size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    if (name == "system.posix_acl_access") continue;
+    std::string value(65536, '\0');
+    const ssize_t size = getxattr(file.constData(), name.c_str(), value.data(), value.size());
+    EXPECT_GE(size, 0) << name << ": " << std::strerror(errno);
+    value.resize(std::max<ssize_t>(size, 0));
+    attributes[name] = value;
+  }
+  return attributes;
+}
+
+// A folder in the folder the tests run in, the build folder: /tmp may be a
+// tmpfs, which keeps no user.* attributes on kernels before 6.6. The test
+// is skipped, saying why, on a file system that keeps no access lists or no
+// user.* attributes.
+class KeptAttributes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid()) << dir_.errorString().toStdString();
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), kOpenToAll));
+    const QString probe = dir_.filePath(QStringLiteral("probe"));
+    ASSERT_EQ(atomicfile::Write(probe, "probe"), QString());
+    const std::string where = dir_.path().toStdString();
+    if (setxattr(QFile::encodeName(probe).constData(), "user.probe", "1", 1, 0) != 0)
+      GTEST_SKIP() << "the file system of " << where << " keeps no user.* attributes: " << std::strerror(errno);
+    if (const int error = SetAccessList(probe, "u::rw-,u:daemon:r--,g::r--,m::r--,o::---"); error != 0)
+      GTEST_SKIP() << "the file system of " << where << " keeps no access lists: " << std::strerror(error);
+    ASSERT_TRUE(QFile::remove(probe));
+  }
+
+  QTemporaryDir dir_{QDir::current().filePath(QStringLiteral("attributes-XXXXXX"))};
+};
+
+// A list that names another user has a mask, which the mode shows in place
+// of the group's own bits: taken for the group's, it would let the group do
+// what the mask allows. An ordinary user keeps what they may read and set
+// (trusted.* they do not see; security.* they may not set) and the save
+// goes on without the rest. A file without a list gets none from its
+// folder's default list, which a new file takes.
+TEST_F(KeptAttributes, AReplacedFileKeepsItsAccessListAndExtendedAttributes) {
+  if (geteuid() != 0) GTEST_SKIP() << "trusted.* and security.* attributes, and another user's file, need root";
+  const Umask mask(022);
+  const AttributeMap placed = {{"user.origin", "camera"}, {"trusted.note", "kept"}, {"security.note", "kept"}};
+  const AttributeMap usersOwn = {{"user.origin", "camera"}};
+  struct Case {
+    const char* name;
+    bool byRoot;
+    mode_t mode;
+    const char* accessList;     // none when null
+    const char* folderDefault;  // the folder's default list; none when null
+  };
+  const Case cases[] = {
+      {"by-root.png", true, 0640, "u::rw-,u:daemon:rw-,g::r--,m::rw-,o::---", nullptr},
+      {"by-user.png", false, 0666, "u::rw-,u:daemon:r--,g::rw-,m::rw-,o::rw-", nullptr},
+      {"unlisted.png", true, 0644, nullptr, "u::rwx,u:daemon:rwx,g::r-x,m::rwx,o::r-x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QDir folder(dir_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".d")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), kOpenToAll));
+    const QString path = folder.filePath(QString::fromLatin1(c.name));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, c.mode));
+    if (c.accessList) {
+      ASSERT_EQ(SetAccessList(path, c.accessList), 0);
+    }
+    if (c.folderDefault) {
+      ASSERT_EQ(SetAccessList(folder.path(), c.folderDefault, ACL_TYPE_DEFAULT), 0);
+    }
+    for (const auto& [name, value] : placed) {
+      const int set = setxattr(QFile::encodeName(path).constData(), name.c_str(), value.data(), value.size(), 0);
+      // Root in a container, without CAP_SYS_ADMIN, may set no trusted.*
+      // or security.* attributes.
+      ASSERT_TRUE(set == 0 || (errno == EPERM && !usersOwn.contains(name))) << name << ": " << std::strerror(errno);
+    }
+    const AttributeMap before = Attributes(path);
+    const std::string list = AccessList(path);
+    const mode_t mode = StatusOf(path).st_mode & 07777;
+
+    QString error;
+    {
+      std::optional<AsOrdinaryUser> user;
+      if (!c.byRoot) user.emplace();
+      error = atomicfile::Write(path, "later");
+    }
+    EXPECT_EQ(error.toStdString(), "");
+    EXPECT_EQ(Contents(path), QByteArray("later"));
+    EXPECT_EQ(AccessList(path), list);
+    EXPECT_EQ(Octal(StatusOf(path).st_mode), Octal(mode));
+    EXPECT_EQ(Attributes(path), c.byRoot ? before : usersOwn);
+  }
 }
 
 // A named pipe nobody reads would hold an open for writing until someone
