@@ -76,10 +76,7 @@ struct KeptOnTop : ::testing::Test {
   QWidget window{nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint};
   KeptOnTop() {
     // As in a Wayland session, which the program reaches through XWayland.
-    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-    qputenv("WAYLAND_DISPLAY", "wayland-test");
-    topmost::KeepAbove(window);
-    qputenv("WAYLAND_DISPLAY", display);
+    topmost::KeepAboveForTesting(window);
     window.setGeometry(100, 100, 300, 200);
     window.show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.windowHandle()->isExposed(); }, kWaitLimitMs));

@@ -51,9 +51,4 @@ std::int64_t DesktopLargerSide() {
   return std::max(desktop.width(), desktop.height());
 }
 
-bool WaylandSession() {
-  return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace screen

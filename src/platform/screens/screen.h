@@ -30,8 +30,4 @@ QRegion FromDevicePixels(const QRegion& region, double ratio);
 // in screen pixels; 0 while there is no screen.
 std::int64_t DesktopLargerSide();
 
-// Whether the desktop is a Wayland session, which the program reaches
-// through XWayland: a Wayland compositor, not the X server, makes the screen.
-bool WaylandSession();
-
 }  // namespace screen

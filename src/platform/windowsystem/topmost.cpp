@@ -1,7 +1,7 @@
 #include "platform/windowsystem/topmost.h"
 
-#include "platform/screens/screen.h"
 #include "platform/windowsystem/programwindows.h"
+#include "platform/windowsystem/xwayland.h"
 
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/xconnection.h"
@@ -105,7 +105,9 @@ class Keeper : public QObject {
 }  // namespace
 
 void KeepAbove(QWidget& window) {
-  if (screen::WaylandSession()) new Keeper(window);
+  if (xwayland::WaylandSession()) new Keeper(window);
 }
+
+void KeepAboveForTesting(QWidget& window) { new Keeper(window); }
 
 }  // namespace topmost

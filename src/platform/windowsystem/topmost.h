@@ -20,4 +20,7 @@ namespace topmost {
 // not raise each other for ever.
 void KeepAbove(QWidget& window);
 
+// The same on any X server: for tests in a plain one.
+void KeepAboveForTesting(QWidget& window);
+
 }  // namespace topmost
