@@ -3,7 +3,8 @@
 # reads other programs' windows as black, so saving and copying go through
 # the desktop's screenshot portal: the pictures show the Wayland window under
 # the overlay and the guides. With the portal gone, saving says the desktop
-# did not allow a screenshot and writes nothing.
+# did not allow a screenshot and writes nothing. Over an X11 window that the
+# user focuses, however briskly, the overlay takes its drags.
 source "$(dirname "$0")/waylandsession.sh" || exit 1
 start_portal
 
@@ -115,17 +116,38 @@ expect_blue_around 174 100 624 450 "dragged larger and back in"
 
 # Over an X11 window that has the focus, which sway puts on top of the X
 # server's stack, the overlay still takes the drag of its corner, out and
-# back, and the window under it gets no click.
+# back, and the window under it gets no click: also after the user gave it
+# the focus and took it away briskly, time after time, as clicking it and
+# another in turn does.
 start_in_session xtarget env QT_QPA_PLATFORM=xcb "$WORK/app/e2e_clicktarget" 0 0 600 400
 xtarget='[class="e2e_clicktarget"]'
 x11_target_shown() { in_session swaymsg -t get_tree | grep -q '"class": "e2e_clicktarget"'; }
 eventually x11_target_shown || fail "no X11 window to put under the overlay"
+xtarget_id=$(xdotool search --onlyvisible --name "click target" | tail -n 1)
 in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null
-in_session swaymsg "$xtarget focus" >/dev/null
+# Whether the overlay is above the window $1 in the X server's stack, which
+# xwininfo lists from the top.
+overlay_over() {
+  xwininfo -root -children | awk -v o="$(printf '0x%x' "$overlay")" -v w="$(printf '0x%x' "$1")" '
+    $1 == o && !seen { above = 1 } $1 == w { seen = 1 } END { exit !above }'
+}
+# Gives the X11 window the focus and waits until the overlay is back above it.
+focus_xtarget() {
+  in_session swaymsg "$xtarget focus" >/dev/null
+  eventually overlay_over "$xtarget_id" || fail "the overlay stays below the X11 window given the focus $1"
+}
+focus_xtarget "once"
 start_pointer
 drag_corner $((ox + 165)) $((oy + 91)) 2 2 10 "a focused X11 window"
-in_session swaymsg "$xtarget focus" >/dev/null
-drag_corner $((ox + 185)) $((oy + 111)) -2 -2 10 "a focused X11 window"
+for _ in 1 2 3 4 5 6; do
+  in_session swaymsg "$xtarget focus" >/dev/null
+  # The pace of a hand.
+  sleep 0.3
+  in_session swaymsg "[id=$control] focus" >/dev/null
+  sleep 0.3
+done
+focus_xtarget "after brisk focus changes"
+drag_corner $((ox + 185)) $((oy + 111)) -2 -2 10 "an X11 window focused after brisk focus changes"
 wait_overlay_size 174x100 "after a drag out and back over the focused X11 window"
 ! grep -q '^click' "$WORK/xtarget.log" || fail "the X11 window under the overlay got the drag's click"
 in_session swaymsg "$xtarget kill" >/dev/null

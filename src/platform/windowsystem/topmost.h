@@ -17,7 +17,9 @@ namespace topmost {
 // desktop. It goes just above the highest of those that came over it. A
 // window that comes back over it at once, time after time, is another
 // program that keeps itself on top: it is left there, so that the two do
-// not raise each other for ever.
+// not raise each other for ever, until the user gives it the focus again or
+// a minute has passed. A window the compositor raised as the user gave it
+// the focus is never taken for one.
 void KeepAbove(QWidget& window);
 
 // The same on any X server: for tests in a plain one.

@@ -4,6 +4,18 @@
 // After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
 #include <X11/Xlib.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
+
 // Qt opens the display through Xlib, which keeps its name with the screen
 // in it: the name given on the command line (-display), else $DISPLAY at the
 // program's start, whatever $DISPLAY says now.

@@ -13,6 +13,10 @@ inline xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The atom of this name on the connection, made if there is none yet (a
+// round trip); XCB_ATOM_NONE when the server gave no answer.
+xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name);
+
 // The display and screen that connection went to, as a display name
 // (":1", ":1.0"): another connection to the same ones takes it. Empty when the
 // program does not run on X11, or its Qt opened the display without Xlib,
