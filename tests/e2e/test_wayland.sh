@@ -4,7 +4,8 @@
 # the desktop's screenshot portal: the pictures show the Wayland window under
 # the overlay and the guides. With the portal gone, saving says the desktop
 # did not allow a screenshot and writes nothing. Over an X11 window that the
-# user focuses, however briskly, the overlay takes its drags.
+# user focuses, however briskly, the overlay takes its drags; a desktop
+# made smaller and larger again leaves it whole.
 source "$(dirname "$0")/waylandsession.sh" || exit 1
 start_portal
 
@@ -205,6 +206,23 @@ eventually control_on_scaled_desktop ||
   fail "the control window stays at ${ww}x${wh}+$wx+$wy, not wholly on the 1280x720 desktop"
 in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
 eventually desktop_is 1920x1080 || fail "the desktop did not come back to 1920x1080"
+
+# Scaled by 2 the desktop is 960x540 and the overlay reaches past its right
+# edge, cut there once it moves by a pixel; with the scale back, its window
+# is whole again and shows its guides past x 960.
+in_session swaymsg output HEADLESS-1 scale 2 >/dev/null
+eventually desktop_is 960x540 || fail "the scaled desktop is $(desktop_size), not 960x540"
+overlay_moved_right() { xdotool getwindowgeometry "$overlay" | grep -q "Position: $((ox + 1)),$oy "; }
+xdotool key --window "$control" shift+Right
+eventually overlay_moved_right || fail "Shift+Right did not move the overlay"
+in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
+eventually desktop_is 1920x1080 || fail "the desktop did not come back to 1920x1080"
+wait_overlay_size 174x100 "after the desktop grew back"
+guides_past_960() {
+  in_session grim "$RUN/screen.png"
+  [ "$(red_in "$RUN/screen.png" "$((ox + 175 - 961))x100+961+$oy")" -gt 0 ]
+}
+eventually guides_past_960 || fail "the overlay shows no guides past x 960 after the desktop grew back"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "wayland: ok"
