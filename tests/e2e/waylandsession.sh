@@ -135,6 +135,7 @@ start_in_session() {
 xdotool() { in_session xdotool "$@"; }
 xclip() { in_session xclip "$@"; }
 xwininfo() { in_session xwininfo "$@"; }
+xprop() { in_session xprop "$@"; }
 
 # The session's own bus: nothing on it starts on demand, so every service
 # is one this test started and stops.
@@ -226,12 +227,18 @@ program_windows_shown() {
 }
 
 # Moves the control window by the compositor's command and waits until it
-# has moved and come to rest there.
+# has moved and come to rest there. sway makes a floating window at least
+# 50 pixels high (its floating_minimum_size): the control window, which
+# asks for its menu bar and its 28-pixel strip below it (47 pixels), gets 3
+# more below the strip, whose middle lies 14 pixels above the bottom of the
+# height the program asks.
 move_control() {
-  local before="$cx $cy"
+  local before="$cx $cy" asked
   in_session swaymsg "[id=$control] move position $1 $2" >/dev/null
   eventually control_left "$before" || fail "the control window did not move from $before to $1,$2"
   find_control_window
+  asked=$(xprop -id "$control" WM_NORMAL_HINTS | awk '/program specified minimum size/ {print $NF}')
+  strip=$((cy + asked - 14))
   save_button=$((cx + 270 + 14))
   copy_button=$((cx + 297 + 14))
 }
