@@ -5,8 +5,12 @@
 // the focused X11 window there: the overlay would show on top while its
 // clicks went to the window under it. There the overlay is raised back
 // above another program's window that comes over it in the X server's
-// stack. Elsewhere the X server's stack is what shows, and the overlay,
-// handled by no window manager, stays above.
+// stack. Elsewhere the X server's stack is what shows, and the program
+// leaves it to the window manager and the other programs: a window manager
+// stacks the windows it handles among themselves, below one it does not
+// handle mapped after it started (openbox does), but a window mapped later
+// by a program that bypasses it, or any window mapped later where none
+// runs, goes above the overlay.
 
 class QWidget;
 
