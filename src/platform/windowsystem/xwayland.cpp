@@ -3,6 +3,7 @@
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/xconnection.h"
 
+#include <QCoreApplication>
 #include <xcb/randr.h>
 
 #include <cstdlib>
@@ -59,6 +60,17 @@ bool WaylandSession() {
   static const bool xwayland = HasOwnExtension(c) || NamesItsOutputs(c);
   return xwayland;
 }
+
+namespace {
+
+// Asked as the application starts, once Qt has its connection: a wait
+// bounded in time (the capture's, for the compositing manager) that asks
+// later must not wait for the server's answers, which a server that
+// answers nobody for a while would hold back.
+void AskAtStart() { WaylandSession(); }
+Q_COREAPP_STARTUP_FUNCTION(AskAtStart)
+
+}  // namespace
 #else
 bool WaylandSession() { return false; }
 #endif
