@@ -126,16 +126,18 @@ x11_target_shown() { in_session swaymsg -t get_tree | grep -q '"class": "e2e_cli
 eventually x11_target_shown || fail "no X11 window to put under the overlay"
 xtarget_id=$(xdotool search --onlyvisible --name "click target" | tail -n 1)
 in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null
-# Whether the overlay is above the window $1 in the X server's stack, which
-# xwininfo lists from the top.
-overlay_over() {
-  xwininfo -root -children | awk -v o="$(printf '0x%x' "$overlay")" -v w="$(printf '0x%x' "$1")" '
-    $1 == o && !seen { above = 1 } $1 == w { seen = 1 } END { exit !above }'
+# Whether the window $1 is above the window $2 in the X server's stack,
+# which xwininfo lists from the top.
+stacked_over() {
+  xwininfo -root -children | awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '
+    $1 == a && !seen { above = 1 } $1 == b { seen = 1 } END { exit !above }'
 }
-# Gives the X11 window the focus and waits until the overlay is back above it.
+# Gives the X11 window the focus and waits until sway has raised it over
+# the control window and the overlay is back above it.
 focus_xtarget() {
   in_session swaymsg "$xtarget focus" >/dev/null
-  eventually overlay_over "$xtarget_id" || fail "the overlay stays below the X11 window given the focus $1"
+  eventually stacked_over "$xtarget_id" "$control" || fail "sway did not raise the X11 window given the focus $1"
+  eventually stacked_over "$overlay" "$xtarget_id" || fail "the overlay stays below the X11 window given the focus $1"
 }
 focus_xtarget "once"
 start_pointer
