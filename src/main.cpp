@@ -9,8 +9,8 @@
 namespace {
 
 // The overlay needs X11: stay-on-top, input shapes and window positions are
-// refused to clients by Wayland compositors. Its screen capture asks the
-// desktop's screenshot portal in a Wayland session whatever the platform.
+// refused to clients by Wayland compositors, so in a Wayland session that
+// offers XWayland the program runs through it.
 bool PrepareDisplay() {
 #ifdef Q_OS_LINUX
   const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

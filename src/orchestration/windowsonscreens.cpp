@@ -2,21 +2,31 @@
 
 #include "app/controlmodule.h"
 #include "overlay/myoverlay.h"
+#include "platform/screens/screen.h"
 #include "platform/screens/screenplacement.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace CM = ControlModule;
 
 namespace {
 
-// Enough of the move band on a screen to grab it with ease: its whole depth
-// by 40 pixels of its width.
+// Enough of the strip a window is dragged by on a screen to grab it with
+// ease: its whole depth by 40 pixels of its width.
 constexpr int kGrabbableWidth = 40;
+// The top band of a window without a frame, as deep as a title bar.
+constexpr int kFramelessBandDepth = 20;
+
+// Where `grip` must move to be grabbed on one of the areas: nowhere while
+// it can be.
+QPoint ToReach(const QRect& grip, const std::vector<QRect>& areas) {
+  return screenplacement::PartlyOnScreen(grip, QSize(kGrabbableWidth, grip.height()), areas);
+}
 
 std::vector<QRect> ScreenAreas(QRect (QScreen::*area)() const) {
   std::vector<QRect> areas;
@@ -33,10 +43,20 @@ bool PlacedByWindowManager(const QWidget& window) {
          !(window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-void BringOntoScreen(QWidget& window, const std::vector<QRect>& freeAreas) {
+// The strip the user drags a window by: the title bar, the strip of the
+// window manager's frame above the window; without one, the window's top.
+QRect TitleBar(const QWidget& window) {
   const QRect frame = window.frameGeometry();
-  const QPoint shift = screenplacement::WhollyOnScreen(frame, freeAreas);
-  if (!shift.isNull()) window.move(frame.topLeft() + shift);
+  const int depth = window.geometry().top() - frame.top();
+  return QRect(frame.left(), frame.top(), frame.width(), depth > 0 ? depth : std::min(kFramelessBandDepth, frame.height()));
+}
+
+// A window whose title bar can still be grabbed stays where the user put
+// it; one out of reach comes wholly onto a screen's free area.
+void BringOntoScreen(QWidget& window, const std::vector<QRect>& freeAreas) {
+  if (ToReach(TitleBar(window), freeAreas).isNull()) return;
+  const QRect frame = window.frameGeometry();
+  window.move(frame.topLeft() + screenplacement::WhollyOnScreen(frame, freeAreas));
 }
 
 // The overlay stands above every window, panels too: the whole screen is
@@ -44,8 +64,7 @@ void BringOntoScreen(QWidget& window, const std::vector<QRect>& freeAreas) {
 void BringMoveBandOntoScreen(MyOverlay& overlay, const std::vector<QRect>& screens) {
   const QRect band = overlay.MoveBand();
   const QRect grip = band.isEmpty() ? QRect(0, 0, overlay.Width(), overlay.Height()) : band;
-  const QPoint shift = screenplacement::PartlyOnScreen(grip.translated(overlay.Left(), overlay.Top()),
-                                                       QSize(kGrabbableWidth, grip.height()), screens);
+  const QPoint shift = ToReach(grip.translated(overlay.Left(), overlay.Top()), screens);
   if (shift.isNull()) return;
   overlay.Move(overlay.Left() + shift.x(), overlay.Top() + shift.y());
   overlay.GridCenter();
@@ -61,22 +80,9 @@ void BringWindowsOntoScreens() {
 }
 
 void KeepWindowsOnScreens() {
-  QGuiApplication* app = qApp;
-  auto* pass = new QTimer(app);
+  auto* pass = new QTimer(qApp);
   pass->setSingleShot(true);
   pass->setInterval(0);
   QObject::connect(pass, &QTimer::timeout, pass, BringWindowsOntoScreens);
-  const auto changed = [pass] { pass->start(); };
-  const auto watch = [pass, changed](QScreen* screen) {
-    QObject::connect(screen, &QScreen::geometryChanged, pass, changed);
-    QObject::connect(screen, &QScreen::availableGeometryChanged, pass, changed);
-    QObject::connect(screen, &QScreen::virtualGeometryChanged, pass, changed);
-  };
-  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
-  QObject::connect(app, &QGuiApplication::screenAdded, pass, [watch, changed](QScreen* screen) {
-    watch(screen);
-    changed();
-  });
-  QObject::connect(app, &QGuiApplication::screenRemoved, pass, changed);
-  QObject::connect(app, &QGuiApplication::primaryScreenChanged, pass, changed);
+  screen::WatchDesktop(pass, [pass] { pass->start(); });
 }

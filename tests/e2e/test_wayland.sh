@@ -3,236 +3,18 @@
 # reads other programs' windows as black, so saving and copying go through
 # the desktop's screenshot portal: the pictures show the Wayland window under
 # the overlay and the guides. With the portal gone, saving says the desktop
-# did not allow a screenshot and writes nothing.
-#
-# sway refuses to run as root: as root the session runs as a user made for
-# this test and removed after it, named after the test's first process.
-#
-# As root the session runs in namespaces of its own. Its first process dies
-# with the test's process, and every process of the session with it: killed
-# even with SIGKILL, as a ctest time-out may kill it, the test leaves nothing
-# running. Its /tmp is a file system of its own and its network too, so
-# XWayland's display lock and sockets and the session's files meet no other
-# X server and go with the session. A run first removes the user a killed
-# one left.
-if [ "$(id -u)" = 0 ] && [ -z "${QDV_WAYLAND_RUN:-}" ]; then
-  for user in $(getent passwd | cut -d: -f1 | grep -x 'qdv-wayland-[0-9]*' || true); do
-    # A run still going is another's.
-    ! kill -0 "${user#qdv-wayland-}" 2>/dev/null || continue
-    userdel "$user" 2>/dev/null || true
-  done
-  export QDV_WAYLAND_RUN=$$
-  setpriv --pdeathsig KILL unshare --pid --net --mount-proc --kill-child bash "$0" "$@" &
-  session=$!
-  # unshare holds TERM and INT back in its own process: the session's first
-  # process takes a TERM and ends the test with its cleaning. A command run
-  # in the background ignores INT, so INT goes on as TERM too.
-  end_session() { pkill -TERM -P "$session" || kill -KILL "$session" 2>/dev/null; }
-  trap end_session TERM INT
-  wait "$session"
-  status=$?
-  # A signal ends the wait before the session has ended.
-  while kill -0 "$session" 2>/dev/null; do
-    wait "$session"
-    status=$?
-  done
-  exit "$status"
-fi
-# The first process of a process namespace takes only the signals it has a
-# handler for.
-trap 'exit 1' TERM INT
-if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
-  # The machine's /tmp, where a failure's screenshot is kept, is reached
-  # through this descriptor once the session's own covers it.
-  exec {machine_tmp}</tmp
-  KEEP_IN=/proc/self/fd/$machine_tmp
-  # The project and the program may lie in the machine's /tmp (a clone
-  # there): they are bound back to their places in the session's, through
-  # the descriptors opened before, as their names lead into the new /tmp.
-  project=$(cd "$(dirname "$0")/../.." && pwd)
-  programs=$(cd "$(dirname "$1")" && pwd)
-  exec {project_fd}<"$project" {programs_fd}<"$programs"
-  mount -t tmpfs -o mode=1777 qdv-wayland /tmp
-  # Made by root for every user, as on a desktop: XWayland, run as the
-  # session's user, would make it its own.
-  mkdir -m 1777 /tmp/.X11-unix
-  for place in "$project:$project_fd" "$programs:$programs_fd"; do
-    folder=${place%:*}
-    case "$folder" in
-      "$project"/*) [ "$folder" = "$programs" ] && continue ;;
-    esac
-    case "$folder" in
-      /tmp/*) mkdir -p "$folder" && mount --no-canonicalize --bind "/proc/self/fd/${place##*:}" "$folder" ;;
-    esac
-  done
-fi
-source "$(dirname "$0")/lib.sh" || exit 1
-
-for tool in sway Xwayland pipewire grim xclip dbus-daemon dbus-send setpriv /usr/libexec/xdg-desktop-portal \
-  /usr/libexec/xdg-desktop-portal-wlr /usr/libexec/xdg-desktop-portal-gtk; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
-done
-# The wlr portal always writes its picture here, whoever asks.
-[ ! -e /tmp/out.png ] || fail "/tmp/out.png is in the way of the portal's picture"
-
-chmod 755 "$WORK"
-RUN="$WORK/run"  # the session's runtime folder, its home and its files
-mkdir -m 0700 "$RUN"
-as_user=()
-SESSION_USER=""
-if [ "$(id -u)" = 0 ]; then
-  SESSION_USER="qdv-wayland-$QDV_WAYLAND_RUN"
-  useradd --system --no-create-home --shell /usr/sbin/nologin "$SESSION_USER"
-  chown "$SESSION_USER:" "$RUN"
-  as_user=(setpriv --reuid="$(id -u "$SESSION_USER")" --regid="$(id -g "$SESSION_USER")" --clear-groups)
-fi
-
-wayland_cleanup() {
-  local status=$? i pid log
-  trap '' PIPE  # a reader gone from the output must not stop the cleaning
-  if [ "$status" != 0 ]; then
-    keep_folder
-    [ -z "${x_display:-}" ] || in_session grim - >"$KEPT/screen-now.png" 2>/dev/null &&
-      echo "screenshot kept in $KEPT_NAME/screen-now.png" >&2
-    for log in "$WORK"/*.log; do
-      [ -s "$log" ] && { echo "--- $(basename "$log"):"; tail -n 20 "$log"; } >&2
-    done
-  fi
-  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
-  PIDS=()
-  if [ -n "$SESSION_USER" ]; then
-    # What the session's own processes started (XWayland, the portal's grim)
-    # belongs to the test's user alone.
-    for _ in $(seq 50); do pgrep -u "$SESSION_USER" >/dev/null || break; sleep 0.1; done
-    for pid in $(pgrep -u "$SESSION_USER"); do kill -9 "$pid" 2>/dev/null || true; done
-    for _ in $(seq 50); do pgrep -u "$SESSION_USER" >/dev/null || break; sleep 0.1; done
-  fi
-  cleanup
-  [ -z "$SESSION_USER" ] || userdel "$SESSION_USER" 2>/dev/null || true
-}
-trap wayland_cleanup EXIT
-
-# The program and its pictures where the session's user can read them.
-mkdir "$WORK/app"
-cp -r "$PROGRAM" "$BUILD_DIR/resources" "$BUILD_DIR/e2e_clicktarget" "$BUILD_DIR/e2e_waylandpointer" "$BUILD_DIR/e2e_windowshapes" \
-  "$WORK/app/"
-chmod -R a+rX "$WORK/app"
-
-session_env=(HOME="$RUN" PATH=/usr/local/bin:/usr/bin:/bin XDG_RUNTIME_DIR="$RUN" XDG_CURRENT_DESKTOP=sway
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$RUN/bus" NO_AT_BRIDGE=1 LANG=C.UTF-8)
-# A sanitizer build keeps its options.
-for option in ASAN_OPTIONS UBSAN_OPTIONS; do
-  [ -z "${!option:-}" ] || session_env+=("$option=${!option}")
-done
-in_session() { "${as_user[@]}" env -i "${session_env[@]}" "$@"; }
-# Starts a process of the session; its output goes to $WORK/<name>.log.
-start_in_session() {
-  local name=$1
-  shift
-  # Not through in_session: the process id must be the program's own.
-  "${as_user[@]}" env -i "${session_env[@]}" "$@" >"$WORK/$name.log" 2>&1 &
-  PIDS+=($!)
-}
-# XWayland takes X clients of the session's user only.
-xdotool() { in_session xdotool "$@"; }
-xclip() { in_session xclip "$@"; }
-xwininfo() { in_session xwininfo "$@"; }
-
-# The session's own bus: nothing on it starts on demand, so every service
-# is one this test started and stops.
-cat >"$WORK/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$RUN/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-start_in_session bus dbus-daemon --config-file="$WORK/bus.conf" --nofork
-bus_up() { [ -S "$RUN/bus" ]; }
-eventually bus_up || fail "the session bus did not start"
-
-on_bus() {
-  in_session dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q "boolean true"
-}
-wait_name() {
-  eventually on_bus "$1" && return 0
-  fail "$1 did not come on the session bus (see $WORK/*.log)"
-}
-
-# Headless sway with XWayland; every window floats. XWayland's display
-# number is whatever is free, so sway writes it down.
-cat >"$WORK/sway.conf" <<EOF
-output HEADLESS-1 resolution 1920x1080 position 0 0
-xwayland enable
-for_window [app_id=".*"] floating enable
-for_window [class=".*"] floating enable
-exec sh -c 'dbus-update-activation-environment WAYLAND_DISPLAY DISPLAY XDG_CURRENT_DESKTOP SWAYSOCK; echo "\$WAYLAND_DISPLAY \$DISPLAY \$SWAYSOCK" >$RUN/session.tmp && mv $RUN/session.tmp $RUN/session'
-EOF
-session_env+=(WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman)
-start_in_session sway sway -c "$WORK/sway.conf"
-session_written() { [ -s "$RUN/session" ]; }
-eventually session_written || fail "sway did not start (see $WORK/sway.log)"
-read -r wayland_display x_display swaysock <"$RUN/session"
-session_env+=(WAYLAND_DISPLAY="$wayland_display" DISPLAY="$x_display" SWAYSOCK="$swaysock")
-
-# The wlr portal needs PipeWire; xdg-desktop-portal offers screenshots only
-# with an access backend, which the GTK portal brings.
-start_in_session pipewire pipewire
-pipewire_up() { [ -S "$RUN/pipewire-0" ]; }
-eventually pipewire_up || fail "PipeWire did not start"
-start_in_session portal-wlr /usr/libexec/xdg-desktop-portal-wlr
-start_in_session portal-gtk /usr/libexec/xdg-desktop-portal-gtk
-wait_name org.freedesktop.impl.portal.desktop.wlr
-wait_name org.freedesktop.impl.portal.desktop.gtk
-start_in_session portal /usr/libexec/xdg-desktop-portal
-PORTAL_PID=$!
-wait_name org.freedesktop.portal.Desktop
+# did not allow a screenshot and writes nothing. Over an X11 window that the
+# user focuses, however briskly, the overlay takes its drags; a desktop
+# made smaller and larger again leaves it whole.
+source "$(dirname "$0")/waylandsession.sh" || exit 1
+start_portal
 
 # A blue Wayland-native window, which sway centres; the overlay stands where
 # the program puts it, over the window's upper half.
 start_in_session target env QT_QPA_PLATFORM=wayland "$WORK/app/e2e_clicktarget" 0 0 1000 800
 blue_shown() { in_session swaymsg -t get_tree | grep -q '"app_id": "e2e_clicktarget"'; }
 eventually blue_shown || fail "the blue window did not show"
-start_in_session program "$WORK/app/$(basename "$PROGRAM")"
-PROGRAM_PID=$!
-
-# Find the overlay, and the control window beside it. The overlay's window
-# is the other one of the program's name once the banner has gone: on a
-# Wayland desktop it is the 324x200 overlay's own size.
-program_windows_shown() {
-  local id size sizes=""
-  overlay=""
-  for id in $(xdotool search --onlyvisible --name "Quorvande Devuva Varid" 2>/dev/null); do
-    size=$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ {print $2}')
-    sizes+=" $size"
-    [[ "$size" == 325x* ]] || overlay=$id
-  done
-  [ -n "$overlay" ] && [ "$(wc -w <<<"$sizes")" = 2 ] && [[ "$sizes" == *" 325x"* ]]
-}
-eventually program_windows_shown || fail "no overlay window"
-read -r ox oy <<<"$(xdotool getwindowgeometry "$overlay" | awk '/Position/ {print $2}' | tr ',' ' ')"
-[ "$ox,$oy" = "$L,$T" ] || fail "the overlay stands at $ox,$oy, not where the program put it ($L,$T)"
-
-# Moves the control window by the compositor's command and waits until it
-# has moved and come to rest there.
-control_left() { window_place "$control"; [ "$wx $wy" != "$1" ]; }
-move_control() {
-  local before="$cx $cy"
-  in_session swaymsg "[id=$control] move position $1 $2" >/dev/null
-  eventually control_left "$before" || fail "the control window did not move from $before to $1,$2"
-  find_control_window
-  save_button=$((cx + 270 + 14))
-  copy_button=$((cx + 297 + 14))
-}
-# The control window, centred too, moves off the overlay.
-find_control_window
-move_control 100 100
+start_program_in_session
 
 # The picture of one screen pixel of a file, as RRGGBB.
 file_pixel() {
@@ -308,11 +90,6 @@ expect_screen_under_overlay "$WORK/copied.png" "the picture copied through the c
 # the blue window alone, after the Orientation button and after a drag of
 # its corner outward and back in past where it began.
 move_control 100 100
-overlay_size() { xwininfo -id "$overlay" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
-overlay_is() { [ "$(overlay_size)" = "$1" ]; }
-# Waits until the overlay's window has this size; the second argument says
-# after what.
-wait_overlay_size() { eventually overlay_is "$1" || fail "the overlay is $(overlay_size), not $1, $2"; }
 # Pixels of WxH+X+Y of the screen that are not the blue window: sets got.
 blue_in() {
   in_session grim "$RUN/screen.png"
@@ -340,41 +117,40 @@ expect_blue_around 174 100 624 450 "dragged larger and back in"
 
 # Over an X11 window that has the focus, which sway puts on top of the X
 # server's stack, the overlay still takes the drag of its corner, out and
-# back, and the window under it gets no click.
+# back, and the window under it gets no click: also after the user gave it
+# the focus and took it away briskly, time after time, as clicking it and
+# another in turn does.
 start_in_session xtarget env QT_QPA_PLATFORM=xcb "$WORK/app/e2e_clicktarget" 0 0 600 400
 xtarget='[class="e2e_clicktarget"]'
 x11_target_shown() { in_session swaymsg -t get_tree | grep -q '"class": "e2e_clicktarget"'; }
 eventually x11_target_shown || fail "no X11 window to put under the overlay"
+xtarget_id=$(xdotool search --onlyvisible --name "click target" | tail -n 1)
 in_session swaymsg "$xtarget move position $((ox - 100)) $((oy - 50))" >/dev/null
-in_session swaymsg "$xtarget focus" >/dev/null
-# The compositor's own pointer, a step at a time: each returns once the
-# compositor has it.
-coproc POINTER { in_session "$WORK/app/e2e_waylandpointer" 1920 1080; }
-PIDS+=("$POINTER_PID")
-pointer() {
-  local reply
-  echo "$*" >&"${POINTER[1]}"
-  read -r -t "$WAIT_LIMIT" reply <&"${POINTER[0]}" && [ "$reply" = ok ] || fail "the compositor's pointer did not take \"$*\""
+# Whether the window $1 is above the window $2 in the X server's stack,
+# which xwininfo lists from the top.
+stacked_over() {
+  xwininfo -root -children | awk -v a="$(printf '0x%x' "$1")" -v b="$(printf '0x%x' "$2")" '
+    $1 == a && !seen { above = 1 } $1 == b { seen = 1 } END { exit !above }'
 }
-# Drags the overlay's corner from (x, y), well inside it, by STEPS steps of
-# (dx, dy), each once the overlay has followed the one before: sway holds
-# the pointer for no window that no window manager handles, so a pointer
-# that ran ahead of the overlay's edge (or of the size sway last took in)
-# would leave it.
-drag_corner() {
-  local x=$1 y=$2 dx=$3 dy=$4 steps=$5 i w h
-  IFS=x read -r w h <<<"$(overlay_size)"
-  pointer move "$x" "$y"
-  pointer down
-  for i in $(seq "$steps"); do
-    pointer move $((x + dx * i)) $((y + dy * i))
-    wait_overlay_size "$((w + dx * i))x$((h + dy * i))" "step $i of a drag of its corner over a focused X11 window"
-  done
-  pointer up
+# Gives the X11 window the focus and waits until sway has raised it over
+# the control window and the overlay is back above it.
+focus_xtarget() {
+  in_session swaymsg "$xtarget focus" >/dev/null
+  eventually stacked_over "$xtarget_id" "$control" || fail "sway did not raise the X11 window given the focus $1"
+  eventually stacked_over "$overlay" "$xtarget_id" || fail "the overlay stays below the X11 window given the focus $1"
 }
-drag_corner $((ox + 165)) $((oy + 91)) 2 2 10
-in_session swaymsg "$xtarget focus" >/dev/null
-drag_corner $((ox + 185)) $((oy + 111)) -2 -2 10
+focus_xtarget "once"
+start_pointer
+drag_corner $((ox + 165)) $((oy + 91)) 2 2 10 "a focused X11 window"
+for _ in 1 2 3 4 5 6; do
+  in_session swaymsg "$xtarget focus" >/dev/null
+  # The pace of a hand.
+  sleep 0.3
+  in_session swaymsg "[id=$control] focus" >/dev/null
+  sleep 0.3
+done
+focus_xtarget "after brisk focus changes"
+drag_corner $((ox + 185)) $((oy + 111)) -2 -2 10 "an X11 window focused after brisk focus changes"
 wait_overlay_size 174x100 "after a drag out and back over the focused X11 window"
 ! grep -q '^click' "$WORK/xtarget.log" || fail "the X11 window under the overlay got the drag's click"
 in_session swaymsg "$xtarget kill" >/dev/null
@@ -420,8 +196,6 @@ wait_gone "$message" "the message"
 # The control window moved to the right of the 1920x1080 output, then the
 # output scaled by 1.5: the desktop becomes 1280x720 and the program brings
 # the control window wholly onto it. The scale goes back afterwards.
-desktop_size() { xwininfo -root | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w "x" h}'; }
-desktop_is() { [ "$(desktop_size)" = "$1" ]; }
 move_control 1500 100
 [ "$cx" -ge 1400 ] || fail "the control window did not move to the right (it is at $cx,$cy)"
 in_session swaymsg output HEADLESS-1 scale 1.5 >/dev/null
@@ -434,6 +208,23 @@ eventually control_on_scaled_desktop ||
   fail "the control window stays at ${ww}x${wh}+$wx+$wy, not wholly on the 1280x720 desktop"
 in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
 eventually desktop_is 1920x1080 || fail "the desktop did not come back to 1920x1080"
+
+# Scaled by 2 the desktop is 960x540 and the overlay reaches past its right
+# edge, cut there once it moves by a pixel; with the scale back, its window
+# is whole again and shows its guides past x 960.
+in_session swaymsg output HEADLESS-1 scale 2 >/dev/null
+eventually desktop_is 960x540 || fail "the scaled desktop is $(desktop_size), not 960x540"
+overlay_moved_right() { xdotool getwindowgeometry "$overlay" | grep -q "Position: $((ox + 1)),$oy "; }
+xdotool key --window "$control" shift+Right
+eventually overlay_moved_right || fail "Shift+Right did not move the overlay"
+in_session swaymsg output HEADLESS-1 scale 1 >/dev/null
+eventually desktop_is 1920x1080 || fail "the desktop did not come back to 1920x1080"
+wait_overlay_size 174x100 "after the desktop grew back"
+guides_past_960() {
+  in_session grim "$RUN/screen.png"
+  [ "$(red_in "$RUN/screen.png" "$((ox + 175 - 961))x100+961+$oy")" -gt 0 ]
+}
+eventually guides_past_960 || fail "the overlay shows no guides past x 960 after the desktop grew back"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "wayland: ok"

@@ -1,7 +1,8 @@
 // After the screens change every window of the program can be reached: the
-// control window and the shown dialogs lie wholly on a screen, and the
-// overlay's move band can be grabbed on one. The offscreen desktop is one
-// 800x800 screen that does not change, so the windows are put off it.
+// control window and the shown dialogs can be grabbed by their title bars
+// on a screen, or come wholly onto it, and the overlay's move band can be
+// grabbed on one. The offscreen desktop is one 800x800 screen that does not
+// change, so the windows are put off it.
 
 #include "app/controlmodule.h"
 #include "controlwindow/controlwindow.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace CM = ControlModule;
 
@@ -59,6 +61,39 @@ TEST_F(WindowsOnScreensTest, ShownWindowsComeWhollyOntoTheScreenByTheShortestMov
   EXPECT_EQ(shown.frameGeometry(), dialog);
 }
 
+// A window stays while 40 pixels of its title bar's whole depth lie on the
+// screen's free area, as the user may have put it: the strip of its frame
+// above it (the offscreen platform's frame is a thin one), or without a
+// frame its top 20 pixels.
+TEST_F(WindowsOnScreensTest, AWindowWhoseTitleBarCanBeGrabbedStaysAndOneOutOfReachComesWhollyOn) {
+  const QRect control = Control().frameGeometry();
+  const int w = control.width(), h = control.height();
+  const int titleBar = Control().geometry().top() - control.top();
+  ASSERT_GT(titleBar, 0);
+  struct Case {
+    const char* what;
+    QPoint place;
+    QPoint after;
+  };
+  const Case cases[] = {
+      {"170 pixels on at the right edge", {800 - 170, 300}, {800 - 170, 300}},
+      {"40 pixels on at the right edge", {800 - 40, 300}, {800 - 40, 300}},
+      {"39 pixels on at the right edge", {800 - 39, 300}, {800 - w, 300}},
+      {"40 pixels on at the left edge", {40 - w, 300}, {40 - w, 300}},
+      {"39 pixels on at the left edge", {39 - w, 300}, {0, 300}},
+      {"its title bar on at the bottom", {300, 800 - titleBar}, {300, 800 - titleBar}},
+      {"a pixel of its title bar below the bottom", {300, 800 - titleBar + 1}, {300, 800 - h}},
+      {"its top a pixel above the top", {300, -1}, {300, 0}},
+      {"off the corner", {-500, -500}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Control().move(c.place);
+    BringWindowsOntoScreens();
+    EXPECT_EQ(Control().frameGeometry().topLeft(), c.after);
+  }
+}
+
 TEST_F(WindowsOnScreensTest, TheOverlayMovesOnlyUntilItsMoveBandCanBeGrabbedAndRecordsItsCentre) {
   const QRect band = Overlay().MoveBand();
   ASSERT_FALSE(band.isEmpty());
@@ -85,6 +120,14 @@ TEST_F(WindowsOnScreensTest, AScreenChangeBringsTheWindowsBackOnceTheEventLoopTu
   Control().move(1500, 100);
   Overlay().Move(1500, 100);
   QScreen& screen = *QGuiApplication::primaryScreen();
+  // A panel that reserves a strip changes only the work area: nothing moves,
+  // by the time a pass queued after it has run.
+  emit screen.availableGeometryChanged(screen.availableGeometry());
+  bool passed = false;
+  QTimer::singleShot(0, [&] { passed = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return passed; }));
+  EXPECT_EQ(Control().frameGeometry().left(), 1500) << "a change of the work area moved the control window";
+  EXPECT_EQ(Overlay().Left(), 1500) << "a change of the work area moved the overlay";
   // One change of the screen comes as several signals.
   emit screen.geometryChanged(screen.geometry());
   emit screen.availableGeometryChanged(screen.availableGeometry());

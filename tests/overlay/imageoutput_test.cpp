@@ -9,7 +9,6 @@
 #include "platform/pixels/shownimage.h"
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
-#include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
 #include "support/writefailures.h"
 
@@ -417,7 +416,6 @@ TEST_F(ImageOutputTest, AnEmptyCaptureIsReportedAndChangesNothing) {
   FakePortal portal;
   ASSERT_TRUE(portal.Started()) << "dbus-daemon could not be started";
   portal.AnswerWithCode(1);
-  const ScopedEnvironment wayland{{"WAYLAND_DISPLAY", "wayland-test"}};
   struct Case {
     const char* what;
     std::function<void(MyOverlay&)> arrange;

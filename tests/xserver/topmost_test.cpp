@@ -1,7 +1,8 @@
 // On a Wayland desktop a window kept on top is raised back above another
 // program's window that comes over it in the X server's stack, as sway puts
-// the focused X11 window there; one that raises itself straight back, time
-// after time, is left above.
+// the focused X11 window there, however briskly the user moves the focus;
+// one that raises itself straight back, time after time, is left above
+// until the user gives it the focus.
 
 #include "platform/windowsystem/topmost.h"
 #include "support/waiting.h"
@@ -25,6 +26,10 @@ class OtherWindow {
  public:
   explicit OtherWindow(QRect r) : c_(xcb_connect(nullptr, nullptr)) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    auto* atom = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, sizeof name - 1, name), nullptr);
+    activeWindow_ = atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(atom);
     root_ = screen->root;
     id_ = xcb_generate_id(c_);
     const std::uint32_t overrideRedirect = 1;
@@ -43,6 +48,12 @@ class OtherWindow {
     const std::uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c_, id_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
     RoundTrip();
+  }
+  // As wlroots' window manager for XWayland gives the window the focus: it
+  // names it the active window, and sway raises it.
+  void Focus() {
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, activeWindow_, XCB_ATOM_WINDOW, 32, 1, &id_);
+    Raise();
   }
   // Whether this window is on top of every other child of the root.
   bool OnTop() {
@@ -70,16 +81,14 @@ class OtherWindow {
   xcb_connection_t* c_;
   xcb_window_t root_ = XCB_NONE;
   xcb_window_t id_ = XCB_NONE;
+  xcb_atom_t activeWindow_ = XCB_ATOM_NONE;
 };
 
 struct KeptOnTop : ::testing::Test {
   QWidget window{nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint};
   KeptOnTop() {
     // As in a Wayland session, which the program reaches through XWayland.
-    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
-    qputenv("WAYLAND_DISPLAY", "wayland-test");
-    topmost::KeepAbove(window);
-    qputenv("WAYLAND_DISPLAY", display);
+    topmost::KeepAboveForTesting(window);
     window.setGeometry(100, 100, 300, 200);
     window.show();
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.windowHandle()->isExposed(); }, kWaitLimitMs));
@@ -98,14 +107,27 @@ TEST_F(KeptOnTop, ComesBackAboveAWindowRaisedOverIt) {
   }
 }
 
+// Clicking an X11 window and another in turn, the focus back on it well
+// within a second each time: the compositor raised it for the user.
+TEST_F(KeptOnTop, ComesBackAboveAWindowTheUserFocusesBriskly) {
+  OtherWindow other({200, 150, 300, 200});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs));
+  for (int time = 0; time < 6; ++time) {
+    // The pace of a hand, not a wait for anything.
+    QTest::qWait(300);
+    other.Focus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs)) << "not raised back, time " << time;
+  }
+}
+
 TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
   OtherWindow other({200, 150, 300, 200});
   ASSERT_TRUE(QTest::qWaitFor([&] { return other.Below(window.winId()); }, kWaitLimitMs));
   // Another program that keeps itself on top, on a thread of its own.
   std::atomic<bool> stop{false};
   std::atomic<int> raises{0};
+  OtherWindow again({220, 170, 300, 200});
   std::thread fighter([&] {
-    OtherWindow again({220, 170, 300, 200});
     while (!stop) {
       if (!again.OnTop()) {
         again.Raise();
@@ -126,6 +148,10 @@ TEST_F(KeptOnTop, LeavesAboveItAWindowThatRaisesItselfStraightBack) {
   stop = true;
   fighter.join();
   EXPECT_LE(raises.load(), fought + 1) << "the fight began again with the third window";
+  // Given the focus by the user, it is no longer left above.
+  again.Focus();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return again.Below(window.winId()); }, kWaitLimitMs))
+      << "not raised over a window left above once the user focused it";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/capture/compositedscreen.h"
 
-#include "platform/screens/screen.h"
 #include "platform/windowsystem/windowshape.h"
+#include "platform/windowsystem/xwayland.h"
 
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/xconnection.h"
@@ -134,7 +134,7 @@ void WatchUntilDrawn(const Watch& watch, xcb_damage_damage_t damage, const QRegi
 void WaitUntilDrawn(const QRegion& area, std::chrono::milliseconds most) {
   const auto deadline = Clock::now() + most;
   xcb_connection_t* program = XConnection();
-  if (area.isEmpty() || !program || screen::WaylandSession() || !windowshape::CompositingManagerRunning()) return;
+  if (area.isEmpty() || !program || xwayland::WaylandSession() || !windowshape::CompositingManagerRunning()) return;
   const Watch* watch = MadeWatch(deadline);
   if (!watch) return;
   xcb_connection_t* c = watch->connection;

@@ -2,7 +2,7 @@
 
 #include "platform/numbers/numbers.h"
 #include "platform/capture/portalscreenshot.h"
-#include "platform/screens/screen.h"
+#include "platform/windowsystem/xwayland.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -46,7 +46,7 @@ Desktop FromPortal() {
 
 Desktop WholeDesktop() {
   if (testScreen) return {*testScreen, 1.0, testScreen->isNull() ? kUnreadable : QString()};
-  if (screen::WaylandSession()) return FromPortal();
+  if (testPortalBus || xwayland::WaylandSession()) return FromPortal();
   QScreen* screen = QGuiApplication::primaryScreen();
   // The grab comes in device pixels whatever the scale factor, which is the
   // unit the rectangle is given in.

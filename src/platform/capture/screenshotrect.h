@@ -18,17 +18,17 @@ struct Screenshot {
 // off the screen, or the picture cannot be allocated.
 //
 // On X11 the screen is read directly, one device pixel per picture pixel. In
-// a Wayland session (WAYLAND_DISPLAY set or XDG_SESSION_TYPE=wayland) other
-// programs' windows read black that way, so the desktop's screenshot portal
-// is asked for the whole desktop instead; its picture may be denser than the
-// device pixels the program sees through XWayland, and the rectangle is
-// scaled to it, so the picture has as many pixels as the portal's.
+// a Wayland session (the X server is XWayland) other programs' windows read
+// black that way, so the desktop's screenshot portal is asked for the whole
+// desktop instead; its picture may be denser than the device pixels the
+// program sees through XWayland, and the rectangle is scaled to it, so the
+// picture has as many pixels as the portal's.
 Screenshot ScreenshotRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
 
 // Tests stand a picture in for the whole screen (in device pixels) until
 // UseLiveScreen; a null image stands for a screen that cannot be read.
 void SetScreenForTesting(const QImage& screen);
-// Tests point the Wayland capture at a portal on this bus with a shorter
-// wait, until UseLiveScreen.
+// Tests have the capture ask a portal on this bus, as in a Wayland session,
+// with a shorter wait, until UseLiveScreen.
 void SetPortalForTesting(const QDBusConnection& bus, std::chrono::milliseconds timeout);
 void UseLiveScreen();

@@ -1,6 +1,7 @@
 #include "platform/overlaywindow/overlaymbs.h"
 
 #include "platform/screens/largestside.h"
+#include "platform/screens/screen.h"
 #include "platform/overlaywindow/overlaymbswindow.h"
 #include "platform/windowsystem/programwindows.h"
 #include "platform/windowsystem/topmost.h"
@@ -34,6 +35,9 @@ OverlayMBS::OverlayMBS(std::int64_t left, std::int64_t top, std::int64_t width, 
     if (!shown_.Size().isEmpty()) SetBounding(false);
   });
   programwindows::Watch(widget_, IsOverlayWindow, [this] { ScheduleUpdate(); });
+  // The window reaches no further than the desktop: it is sized anew as the
+  // desktop grows or shrinks.
+  screen::WatchDesktop(widget_, [this] { ScheduleUpdate(); });
   topmost::KeepAbove(*widget_);
 }
 

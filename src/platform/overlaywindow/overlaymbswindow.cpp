@@ -1,6 +1,6 @@
 #include "platform/overlaywindow/overlaymbswindow.h"
 
-#include "platform/screens/screen.h"
+#include "platform/windowsystem/xwayland.h"
 #include "platform/windowsystem/windowshape.h"
 
 #include <QCursor>
@@ -33,7 +33,7 @@ namespace {
 // every click over the window's whole rectangle for the X server's windows.
 int WindowSide(int overlay, int window, int room, qreal pixelRatio) {
   const int shown = std::clamp(overlay, 1, std::max(room, 1));
-  if (screen::WaylandSession()) return shown;
+  if (xwayland::WaylandSession()) return shown;
   if (shown <= window && window <= 2 * shown + 64) return window;
   // X addresses no more than 32767 pixels.
   const int most = static_cast<int>(32767 / std::ceil(pixelRatio));

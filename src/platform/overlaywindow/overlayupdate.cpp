@@ -15,12 +15,17 @@
 
 bool OverlayMBS::IsOverlayWindow(const QWindow& window) { return Window::Holds(window); }
 
-// The overlay bypasses the window manager, so it stays above other
-// programs' windows whatever the manager does, and no manager stacks the
-// program's own windows above it. They show above it because it shows
-// nothing and takes no click where they lie: no stacking order could put it
-// between them and the others' once another program's window stands between
-// two of the program's.
+// The overlay bypasses the window manager, which stacks the windows it
+// handles among themselves: openbox keeps them, the program's own among
+// them, below a window it does not handle that was mapped after it started,
+// and on a Wayland desktop the overlay is raised back over the X11 window
+// the compositor puts on top (topmost.h). Elsewhere a window mapped after
+// the overlay by a program that bypasses the manager too, or by any program
+// where no manager runs, goes above it. The program's own windows show
+// above it, with or without a manager, because it shows nothing and takes
+// no click where they lie: no stacking order could put it between them and
+// the others' once another program's window stands between two of the
+// program's.
 std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
   std::vector<QRect> hidden;
   const QRect overlay(place_, size_);

@@ -51,9 +51,14 @@ std::int64_t DesktopLargerSide() {
   return std::max(desktop.width(), desktop.height());
 }
 
-bool WaylandSession() {
-  return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+void WatchDesktop(QObject* receiver, const std::function<void()>& changed) {
+  const auto watch = [receiver, changed](QScreen* s) { QObject::connect(s, &QScreen::geometryChanged, receiver, changed); };
+  for (QScreen* s : QGuiApplication::screens()) watch(s);
+  QObject::connect(qGuiApp, &QGuiApplication::screenAdded, receiver, [watch, changed](QScreen* s) {
+    watch(s);
+    changed();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, receiver, changed);
 }
 
 }  // namespace screen

@@ -3,6 +3,9 @@
 
 #include <QRegion>
 #include <cstdint>
+#include <functional>
+
+class QObject;
 
 // A window's top-left corner on the screen.
 struct ScreenPlace {
@@ -30,8 +33,11 @@ QRegion FromDevicePixels(const QRegion& region, double ratio);
 // in screen pixels; 0 while there is no screen.
 std::int64_t DesktopLargerSide();
 
-// Whether the desktop is a Wayland session, which the program reaches
-// through XWayland: a Wayland compositor, not the X server, makes the screen.
-bool WaylandSession();
+// Calls changed, for as long as receiver lives, at each signal of a change
+// of the screens themselves: one added or removed, or its place or size
+// changed (as a larger scale makes it smaller). The work area a panel or
+// dock leaves is no change of the screens. One change may come as several
+// signals.
+void WatchDesktop(QObject* receiver, const std::function<void()>& changed);
 
 }  // namespace screen

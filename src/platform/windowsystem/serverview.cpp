@@ -40,9 +40,9 @@ ServerView::ServerView(OwnXConnection own)
     ownBase_ = xcb_get_setup(program)->resource_id_base;
     ownMask_ = xcb_get_setup(program)->resource_id_mask;
   }
-  wmState_ = InternAtom(c_, "WM_STATE");
-  shadow_ = InternAtom(c_, "_GTK_FRAME_EXTENTS");
-  frameExtents_ = InternAtom(c_, "_NET_FRAME_EXTENTS");
+  wmState_ = InternedAtom(c_, "WM_STATE");
+  shadow_ = InternedAtom(c_, "_GTK_FRAME_EXTENTS");
+  frameExtents_ = InternedAtom(c_, "_NET_FRAME_EXTENTS");
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
   Resync();

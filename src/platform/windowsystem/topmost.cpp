@@ -1,7 +1,8 @@
 #include "platform/windowsystem/topmost.h"
 
-#include "platform/screens/screen.h"
+#include "platform/windowsystem/activewindow.h"
 #include "platform/windowsystem/programwindows.h"
+#include "platform/windowsystem/xwayland.h"
 
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/xconnection.h"
@@ -21,13 +22,15 @@ namespace topmost {
 namespace {
 
 // A window back over the overlay this soon after the overlay was raised
-// above it raised itself again; after this many times in a row it is left
-// there. A compositor raises a window as the user gives it the focus: again
-// only after the focus went elsewhere, two clicks later at least.
+// above it raised itself again, unless the window manager named it the
+// active window since (the compositor raises the window the user gives the
+// focus to, however briskly he clicks); after this many times in a row it is
+// left there.
 constexpr qint64 kAtOnceMs = 1000;
 constexpr int kTimesInARow = 3;
-// A window left above is forgotten once it has not been seen above the
-// overlay for this long (it is gone, or its id another's).
+// A window left above is forgotten this long after it was left there (it
+// may be gone, or its id another's), at the first change of the stack from
+// then on; seen above meanwhile or not.
 constexpr qint64 kForgetMs = 60000;
 
 // Puts the window just above `sibling`, a top-level window it shares the
@@ -51,6 +54,7 @@ class Keeper : public QObject {
   explicit Keeper(QWidget& window) : QObject(&window), window_(window) {
     clock_.start();
     programwindows::Watch(this, [](const QWindow&) { return false; }, [this] { Schedule(); });
+    activewindow::Watch(this, [this](WId active) { Activated(active); });
   }
 
  private:
@@ -61,6 +65,15 @@ class Keeper : public QObject {
     QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
   }
 
+  // The user gave the window the focus: whatever came before, its coming up
+  // now is the user's doing, also where the report of it came before this.
+  void Activated(WId active) {
+    if (!active) return;
+    activated_.insert(active);
+    timesBack_.erase(active);
+    if (leftAbove_.erase(active)) Schedule();
+  }
+
   void Check() {
     queued_ = false;
     const QWindow* window = window_.windowHandle();
@@ -68,8 +81,6 @@ class Keeper : public QObject {
     const std::vector<WId> above = programwindows::OthersAbove(*window);  // bottom first
     const qint64 now = clock_.elapsed();
     const auto isAbove = [&above](WId w) { return std::find(above.begin(), above.end(), w) != above.end(); };
-    for (WId w : above)
-      if (leftAbove_.contains(w)) leftAbove_[w] = now;
     std::erase_if(leftAbove_, [now](const auto& left) { return now - left.second > kForgetMs; });
     const bool atOnce = raised_ >= 0 && now - raised_ < kAtOnceMs;
     std::erase_if(timesBack_, [&](const auto& times) { return !isAbove(times.first) && !raisedOver_.contains(times.first); });
@@ -78,7 +89,7 @@ class Keeper : public QObject {
     for (WId w : above) {
       if (leftAbove_.contains(w)) continue;
       int& times = timesBack_[w];
-      times = atOnce && raisedOver_.contains(w) ? times + 1 : 0;
+      times = atOnce && raisedOver_.contains(w) && !activated_.contains(w) ? times + 1 : 0;
       if (times >= kTimesInARow) {
         leftAbove_[w] = now;
         timesBack_.erase(w);
@@ -91,6 +102,7 @@ class Keeper : public QObject {
     RaiseJustAbove(window_, highest);
     raised_ = now;
     raisedOver_ = std::move(over);
+    activated_.clear();
   }
 
   QWidget& window_;
@@ -98,14 +110,17 @@ class Keeper : public QObject {
   QElapsedTimer clock_;
   qint64 raised_ = -1;  // when the window was last raised, on clock_
   std::unordered_set<WId> raisedOver_;
+  std::unordered_set<WId> activated_;  // named the active window since
   std::unordered_map<WId, int> timesBack_;  // times in a row each came back at once
-  std::unordered_map<WId, qint64> leftAbove_;  // and when each was last seen above
+  std::unordered_map<WId, qint64> leftAbove_;  // and when each was left there
 };
 
 }  // namespace
 
 void KeepAbove(QWidget& window) {
-  if (screen::WaylandSession()) new Keeper(window);
+  if (xwayland::WaylandSession()) new Keeper(window);
 }
+
+void KeepAboveForTesting(QWidget& window) { new Keeper(window); }
 
 }  // namespace topmost

@@ -110,7 +110,7 @@ class CompositingWatch : public QAbstractNativeEventFilter {
  public:
   explicit CompositingWatch(xcb_connection_t* c) {
     const std::string name = "_NET_WM_CM_S" + std::to_string(XScreenNumberOfProgram());
-    selection_ = InternAtom(c, name.c_str());
+    selection_ = InternedAtom(c, name.c_str());
     const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
     if (xfixes && xfixes->present) {
       notify_ = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
@@ -196,7 +196,7 @@ void DrawNoShadow(QWidget& window) {
   // shadow around windows the window manager does not handle need none.
   const std::uint32_t none = 0;
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                      InternAtom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &none);
+                      InternedAtom(c, "_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 32, 1, &none);
 }
 
 #else

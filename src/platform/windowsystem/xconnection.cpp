@@ -1,12 +1,20 @@
 #include "platform/windowsystem/xconnection.h"
 
 #ifdef QDV_XCB_SHAPE
+// After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
+#include <X11/Xlib.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-// After every Qt header: Xlib's macros (None, Bool, Status) would clash with them.
-#include <X11/Xlib.h>
+xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  return atom;
+}
 
 // Qt opens the display through Xlib, which keeps its name with the screen
 // in it: the name given on the command line (-display), else $DISPLAY at the
@@ -36,14 +44,6 @@ int XScreenNumberOfProgram() {
 const xcb_screen_t* XScreenOfProgram() {
   xcb_connection_t* c = XConnection();
   return c ? NthScreen(c, XScreenNumberOfProgram()) : nullptr;
-}
-
-xcb_atom_t InternAtom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
 }
 
 OwnXConnection ConnectTo(const std::string& display) {

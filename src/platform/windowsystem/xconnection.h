@@ -13,6 +13,10 @@ inline xcb_connection_t* XConnection() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// The atom of this name on the connection, made if there is none yet (a
+// round trip); XCB_ATOM_NONE when the server gave no answer.
+xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name);
+
 // The display and screen that connection went to, as a display name
 // (":1", ":1.0"): another connection to the same ones takes it. Empty when the
 // program does not run on X11, or its Qt opened the display without Xlib,
@@ -24,10 +28,6 @@ std::string XDisplayNameOfProgram();
 // number.
 const xcb_screen_t* XScreenOfProgram();
 int XScreenNumberOfProgram();
-
-// The atom of that name, asked of the server on connection c; XCB_NONE when
-// it does not answer.
-xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
 
 // A connection of its own to that display (for what must be read apart
 // from Qt's handling of its events), and the screen its name names. Safe

@@ -5,7 +5,6 @@
 #include "platform/capture/portalscreenshot.h"
 #include "platform/capture/screenshotrect.h"
 #include "support/fakeportal.h"
-#include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
 #include "support/waiting.h"
 
@@ -84,7 +83,8 @@ TEST_F(ScreenshotRectTest, GivesNothingWithoutASizeOrAScreenAndSaysWhy) {
   EXPECT_TRUE(ScreenshotRect(0, 0, 10, 10).picture.isNull());
 }
 
-// A Wayland session whose screenshot portal is the tests' own.
+// The capture of a Wayland session, through a screenshot portal of the
+// tests' own.
 struct PortalCaptureTest : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(portal.Started()) << "dbus-daemon could not be started";
@@ -98,7 +98,6 @@ struct PortalCaptureTest : ::testing::Test {
     return screen->virtualGeometry().size() * screen->devicePixelRatio();
   }
 
-  ScopedEnvironment wayland{{"WAYLAND_DISPLAY", "wayland-test"}, {"XDG_SESSION_TYPE", nullptr}};
   FakePortal portal;
 };
 
@@ -123,28 +122,6 @@ TEST_F(PortalCaptureTest, TheRectangleIsScaledToThePortalsPictureWhichIsThenRemo
   // Asked for the picture straight away, with a token that names the request.
   EXPECT_EQ(portal.LastOptions().value("interactive"), QVariant(false));
   EXPECT_FALSE(portal.LastOptions().value("handle_token").toString().isEmpty());
-}
-
-TEST_F(PortalCaptureTest, TheSessionDecidesWhetherThePortalIsAsked) {
-  portal.AnswerWith(Pattern(Desktop().width(), Desktop().height()));
-  struct Case {
-    const char* waylandDisplay;
-    const char* sessionType;
-    bool portalAsked;
-  };
-  const Case cases[] = {{"wayland-1", nullptr, true},
-                        {nullptr, "wayland", true},
-                        {"wayland-1", "x11", true},
-                        {nullptr, "x11", false},
-                        {nullptr, nullptr, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.waylandDisplay ? c.waylandDisplay : "-") << " "
-                                    << (c.sessionType ? c.sessionType : "-"));
-    const ScopedEnvironment session{{"WAYLAND_DISPLAY", c.waylandDisplay}, {"XDG_SESSION_TYPE", c.sessionType}};
-    const int before = portal.Requests();
-    ScreenshotRect(0, 0, 10, 10);
-    EXPECT_EQ(portal.Requests() > before, c.portalAsked);
-  }
 }
 
 TEST_F(PortalCaptureTest, APortalThatGivesNoPictureGivesNoneAndSaysWhy) {
