@@ -5,22 +5,28 @@
 // answer to it, so that no step pays for the one before.
 //
 // BM_WindowFloor shows a plain ARGB picture over the overlay's whole size:
-// the cost of getting pixels on the screen at all. The other two run a floor
+// the cost of getting pixels on the screen at all. Most others run a floor
 // step before each of their own steps, so that both see the same moment of a
 // busy machine, and report their time as a multiple of the floor (x_floor).
+// BM_WindowShapeChangeOver times the program's own work (its CPU time).
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <array>
-#include <chrono>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <ctime>
+#include <vector>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include "benchoverlay.h"
@@ -106,6 +112,16 @@ class ShownOverlay {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     WaitForXServer();
     return timer_.nsecsElapsed() * 1e-9;
+  }
+
+  // Lets the event loop wait, without spinning, until the window has
+  // painted (or five seconds have passed).
+  void WaitPainted() {
+    const int before = watch_.paints;
+    QTimer patience;
+    patience.start(5000);
+    while (watch_.paints == before && patience.isActive())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 
   void StartTimer() { timer_.start(); }
@@ -228,6 +244,78 @@ void BM_WindowDialogMoveOver(benchmark::State& state) {
   });
 }
 
+// Another program's window: a disc, its shape changed at every step.
+class ShapedWindow {
+ public:
+  explicit ShapedWindow(QRect r) : c_(xcb_connect(nullptr, nullptr)), size_(r.size()) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    window_ = xcb_generate_id(c_);
+    const std::uint32_t values[] = {screen->black_pixel, 1};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, static_cast<std::int16_t>(r.x()),
+                      static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c_, window_);
+    Shape(size_.width() / 2);
+  }
+  ~ShapedWindow() { xcb_disconnect(c_); }
+  ShapedWindow(const ShapedWindow&) = delete;
+  ShapedWindow& operator=(const ShapedWindow&) = delete;
+
+  // A disc of this radius in the window's middle, a rectangle a row.
+  void Shape(int radius) {
+    std::vector<xcb_rectangle_t> rows;
+    for (int y = 0; y < size_.height(); ++y) {
+      const double d = y - size_.height() / 2.0;
+      if (std::abs(d) > radius) continue;
+      const int half = static_cast<int>(std::sqrt(radius * radius - d * d));
+      rows.push_back({static_cast<std::int16_t>(size_.width() / 2 - half), static_cast<std::int16_t>(y),
+                      static_cast<std::uint16_t>(2 * half + 1), 1});
+    }
+    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window_, 0, 0,
+                         static_cast<std::uint32_t>(rows.size()), rows.data());
+    xcb_flush(c_);
+  }
+
+ private:
+  xcb_connection_t* c_;
+  QSize size_;
+  xcb_window_t window_;
+};
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Another program's window over the dialog changes its shape, as animated
+// ones (oneko, say) do many times a second: the program's work for each
+// change until the overlay has painted what shows anew, on all its
+// threads, whatever the X server and the compositing manager take.
+// core_at_60Hz: the part of a core sixty such changes a second cost.
+void BM_WindowShapeChangeOver(benchmark::State& state) {
+  if (!ScreenHolds(state)) return;
+  ShownOverlay shown(state.range(0), state.range(1));
+  DialogOver dialog;
+  shown.WaitShown();
+  ShapedWindow shaped(QRect(dialog.Window().geometry().topLeft() + QPoint(40, 40), QSize(100, 100)));
+  shown.WaitPainted();
+  Settle();
+  int step = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    const double before = ProcessCpuSeconds();
+    shaped.Shape(++step % 2 == 0 ? 45 : 30);
+    shown.WaitPainted();
+    const double seconds = ProcessCpuSeconds() - before;
+    Settle();
+    cpu += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["core_at_60Hz"] = benchmark::Counter(cpu * 60 / static_cast<double>(state.iterations()));
+}
+
 void WindowSizes(benchmark::internal::Benchmark* b) {
   benchoverlay::ScreenSizes(b);
   b->UseManualTime()->MinTime(2.0);
@@ -240,6 +328,7 @@ BENCHMARK(BM_WindowRedrawAll)->Apply(WindowSizes);
 BENCHMARK(BM_WindowResizeStep)->Apply(WindowSizes);
 BENCHMARK(BM_WindowResizeStepUnderDialog)->Apply(WindowSizes);
 BENCHMARK(BM_WindowDialogMoveOver)->Apply(WindowSizes);
+BENCHMARK(BM_WindowShapeChangeOver)->Apply(WindowSizes);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -13,18 +13,19 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <xcb/composite.h>
+#include <xcb/record.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -395,23 +396,73 @@ TEST_F(ProgramWindow, WordOfAChangeComesWhereTheProgramsWindowsLieOrLay) {
   }
 }
 
+// The questions of windows' shapes that the X server carries out, of any
+// client, as its RECORD extension tells of each: one told of is answered
+// before the server carries out what another client asks next.
+class ShapeQuestions {
+ public:
+  ShapeQuestions() : c_(xcb_connect(nullptr, nullptr)), context_(xcb_generate_id(c_)) {
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(c_, &xcb_shape_id);
+    xcb_record_range_t range{};
+    range.ext_requests.major = {shape->major_opcode, shape->major_opcode};
+    range.ext_requests.minor = {XCB_SHAPE_GET_RECTANGLES, XCB_SHAPE_GET_RECTANGLES};
+    const xcb_record_client_spec_t everyone = XCB_RECORD_CS_ALL_CLIENTS;
+    xcb_record_create_context(c_, context_, 0, 1, 1, &everyone, &range);
+    enabled_ = xcb_record_enable_context(c_, context_).sequence;
+    xcb_flush(c_);
+  }
+  // The context goes with the connection.
+  ~ShapeQuestions() { xcb_disconnect(c_); }
+  ShapeQuestions(const ShapeQuestions&) = delete;
+  ShapeQuestions& operator=(const ShapeQuestions&) = delete;
+
+  // Whether the server carries out a shape question, after those told of
+  // before, within the tests' limit.
+  bool OneCarriedOut() {
+    constexpr std::uint8_t kFromClient = 1;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kWaitLimitMs && !xcb_connection_has_error(c_)) {
+      void* reply = nullptr;
+      xcb_generic_error_t* error = nullptr;
+      if (!xcb_poll_for_reply(c_, enabled_, &reply, &error)) {
+        pollfd readable{xcb_get_file_descriptor(c_), POLLIN, 0};
+        ::poll(&readable, 1, 50);
+        continue;
+      }
+      std::free(error);
+      auto* told = static_cast<xcb_record_enable_context_reply_t*>(reply);
+      const bool question = told && told->category == kFromClient && xcb_record_enable_context_data_length(told) > 0;
+      std::free(reply);
+      if (question) return true;
+    }
+    return false;
+  }
+
+ private:
+  xcb_connection_t* c_;
+  xcb_record_context_t context_;
+  unsigned enabled_ = 0;
+};
+
 // The server answers a question before it tells what happened after: an
 // answer about a window as it was gives way to the reports that follow it.
+// The window changes once the server has answered the view's question of
+// its shape, and the view reads the answer and the report together.
 TEST_F(ProgramWindow, AnAnswerGivesWayToTheReportsThatFollowIt) {
+  ShapeQuestions questions;
   const QRegion program(100, 100, 300, 200);
   const xcb_window_t over = other.Window({150, 120, 100, 50});
-  // Read its mapping, which asks its shape; the server answers before the
-  // window changes. (A short while, so that the answer and the report of
-  // the change come in together.)
+  // Reading its mapping asks its shape.
   Showing();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(questions.OneCarriedOut()) << "its shape never asked";
   other.Resize(over, 200, 150);
   CatchUp();
   EXPECT_EQ(Showing(), program - QRegion(150, 120, 200, 150)) << "grown after its shape was asked";
 
   other.SetShape(over, XCB_SHAPE_SK_BOUNDING, Ring(QSize(200, 150)));
   Showing();
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(questions.OneCarriedOut()) << "its new shape never asked";
   other.Unshape(over, XCB_SHAPE_SK_BOUNDING);
   CatchUp();
   EXPECT_EQ(Showing(), program - QRegion(150, 120, 200, 150)) << "unshaped after its shape was asked";

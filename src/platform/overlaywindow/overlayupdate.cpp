@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QRegion>
 #include <QWindow>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,22 @@ std::vector<QRect> OverlayMBS::UnderProgramWindows() const {
   }
   return hidden;
 }
+
+namespace {
+
+QRegion RegionOf(const std::vector<QRect>& rects) {
+  QRegion region;
+  for (const QRect& r : rects) region += r;
+  return region;
+}
+
+// The rows where two sets of rectangles differ.
+ShownImage::RowSpan RowsBetween(const std::vector<QRect>& before, const std::vector<QRect>& after) {
+  const QRect rows = (RegionOf(before) ^ RegionOf(after)).boundingRect();
+  return {rows.top(), rows.top() + rows.height()};
+}
+
+}  // namespace
 
 // A burst of events (wheel notches, drag steps) each redraws the surfaces or
 // moves the overlay, but the window is brought up to date once, when the
@@ -70,7 +87,11 @@ void OverlayMBS::ShowUpdate() {
   updateQueued_ = false;
   if (!widget_) return;
   PlaceWindow();
+  // While the picture stands, the rows a window of the program crossed
+  // are all that can show anew.
+  std::optional<ShownImage::RowSpan> changedRows;
   if (std::vector<QRect> hidden = UnderProgramWindows(); hidden != hidden_) {
+    if (!contentPending_) changedRows = RowsBetween(hidden_, hidden);
     hidden_ = std::move(hidden);
     contentPending_ = true;
   }
@@ -79,7 +100,7 @@ void OverlayMBS::ShowUpdate() {
   // What the last composition changed of the shape goes out before the
   // next one is compared with it.
   if (boundingDue_) SetBounding(shown_.ShapeChanged());
-  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_, hidden_);
+  const std::vector<QRect> changed = shown_.Compose(pict_->Image(), mask_->Image(), size_, hidden_, changedRows);
   QRegion repaint = ShownImage::Region(changed);
   if (!windowshape::Available()) {
     SetMask();

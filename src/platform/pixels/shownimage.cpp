@@ -61,6 +61,26 @@ void ShownImage::Spans::Append(const Spans& more) {
     runStart.push_back(offset + *start);
 }
 
+void ShownImage::Spans::Append(const Spans& more, int first, int last) {
+  if (last <= first) return;
+  const std::size_t from = more.runStart[static_cast<std::size_t>(first)];
+  const std::size_t offset = runs.size();
+  runs.insert(runs.end(), more.runs.begin() + static_cast<std::ptrdiff_t>(from),
+              more.runs.begin() + static_cast<std::ptrdiff_t>(more.runStart[static_cast<std::size_t>(last)]));
+  for (int y = first + 1; y <= last; ++y) runStart.push_back(offset + more.runStart[static_cast<std::size_t>(y)] - from);
+}
+
+void ShownImage::Rows::Append(const Rows& more, int first, int last) {
+  if (last <= first) return;
+  Spans::Append(more, first, last);
+  const std::size_t from = more.colourStart[static_cast<std::size_t>(first)];
+  const std::size_t offset = colours.size();
+  colours.insert(colours.end(), more.colours.begin() + static_cast<std::ptrdiff_t>(from),
+                 more.colours.begin() + static_cast<std::ptrdiff_t>(more.colourStart[static_cast<std::size_t>(last)]));
+  for (int y = first + 1; y <= last; ++y)
+    colourStart.push_back(offset + more.colourStart[static_cast<std::size_t>(y)] - from);
+}
+
 void ShownImage::Rows::Append(const Rows& more) {
   Spans::Append(more);
   const std::size_t offset = colours.size();
@@ -70,7 +90,7 @@ void ShownImage::Rows::Append(const Rows& more) {
 }
 
 std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask, QSize size,
-                                       const std::vector<QRect>& hidden) {
+                                       const std::vector<QRect>& hidden, std::optional<RowSpan> changedRows) {
   const QSize before = size_;
   const bool firstImage = before.isEmpty();
   size_ = size;
@@ -87,9 +107,14 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
       !firstImage && (size == before || previous_.runs.size() <= kFewRunsARow * previous_.Count());
   changedAllOver_ = !compared;
 
-  // Parts of whole rows of tiles, so that each marks its own tiles changed;
-  // each large enough to be worth a core.
-  const int rows = std::max(size.height(), static_cast<int>(previous_.Count()));
+  // The rows composed anew, the others kept as they were; parts of whole
+  // rows of tiles, so that each marks its own tiles changed, each large
+  // enough to be worth a core.
+  const int allRows = std::max(size.height(), static_cast<int>(previous_.Count()));
+  const bool someRows = changedRows && compared && size == before;
+  const int top = someRows ? std::clamp(changedRows->top, 0, allRows) / kTile * kTile : 0;
+  const int bottom = someRows ? std::clamp(changedRows->bottom, top, allRows) : allRows;
+  const int rows = bottom - top;
   const int parts = parallelparts::PartsOfRows(rows);
   const int partRows = ((rows + parts - 1) / parts + kTile - 1) / kTile * kTile;
   if (parts_.size() < static_cast<std::size_t>(parts)) parts_.resize(static_cast<std::size_t>(parts));
@@ -102,17 +127,24 @@ std::vector<QRect> ShownImage::Compose(const QImage& picture, const QImage& mask
   for (qsizetype i = 0; i < std::min<qsizetype>(maskColours.size(), 256); ++i)
     source.maskGreys[static_cast<std::size_t>(i)] = static_cast<uchar>(ColourMask{&maskColours[i]}(0));
   parallelparts::Run(parts, [&](int i) {
-    ComposeRows(source, i * partRows, std::min(rows, (i + 1) * partRows), parts_[static_cast<std::size_t>(i)]);
+    ComposeRows(source, top + i * partRows, std::min(bottom, top + (i + 1) * partRows),
+                parts_[static_cast<std::size_t>(i)]);
   });
   rows_.Clear();
   gained_.Clear();
   lost_.Clear();
+  const auto keep = [this](int first, int last) {
+    rows_.Append(previous_, first, last);
+    for (int y = first; y < last; ++y) gained_.EndRow(), lost_.EndRow();
+  };
+  keep(0, top);
   for (int i = 0; i < parts; ++i) {
     const Part& part = parts_[static_cast<std::size_t>(i)];
     rows_.Append(part.rows);
     gained_.Append(part.gained);
     lost_.Append(part.lost);
   }
+  keep(bottom, allRows);
 
   changedAllOver_ = changedAllOver_ || gained_.runs.size() + lost_.runs.size() > rows_.runs.size();
   shapeChanged_ = !compared || !gained_.runs.empty() || !lost_.runs.empty();

@@ -13,19 +13,30 @@
 #include <QSize>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
 class ShownImage {
  public:
+  // Rows from top up to bottom.
+  struct RowSpan {
+    int top;
+    int bottom;
+  };
+
   // Composes picture through mask at the given size and returns the
   // rectangles where it differs from the last image (of its size or
   // another): tiles merged along their rows, in the order QRegion::setRects
   // takes; or the whole image, when most of it changed. Nothing shows inside
-  // the hidden rectangles, whatever the mask says there.
+  // the hidden rectangles, whatever the mask says there. Where the picture,
+  // mask and size are those of the last composition and the hidden
+  // rectangles changed only within `changedRows`, only those rows are
+  // composed anew: the cost of a window moved over a screen-sized overlay
+  // is that of the rows it crosses.
   std::vector<QRect> Compose(const QImage& picture, const QImage& mask, QSize size,
-                             const std::vector<QRect>& hidden = {});
+                             const std::vector<QRect>& hidden = {}, std::optional<RowSpan> changedRows = {});
 
   QSize Size() const { return size_; }
   // The whole image, made on request.
@@ -71,8 +82,9 @@ class ShownImage {
     const Run* End(int y) const { return runs.data() + runStart[y + 1]; }
     void Clear();
     void EndRow() { runStart.push_back(runs.size()); }
-    // The rows of more after these.
+    // The rows of more after these; or its rows from first up to last.
     void Append(const Spans& more);
+    void Append(const Spans& more, int first, int last);
   };
   // The shown pixels of an image: their runs, and their colours one after
   // another in colours, row y's from colourStart[y] on.
@@ -82,6 +94,7 @@ class ShownImage {
     void Clear();
     void EndRow();
     void Append(const Rows& more);
+    void Append(const Rows& more, int first, int last);
     void Scatter(int y, QRgb* row) const;
   };
   // What one part of a composition makes of its rows, and the row buffers

@@ -175,6 +175,43 @@ TEST(ShownImage, AHiddenPartThatMovesIsRepaintedWhereItWasAndWhereItIs) {
   EXPECT_EQ(qAlpha(shown.Image().pixel(32, 42)), 255);
 }
 
+// While the picture stands, a window moved over it changes only the rows it
+// crosses: composed there alone, the image, its shape, what it gained and
+// lost and what is to be repainted are as a whole composition gives them,
+// in an image tall enough to be composed on several cores.
+TEST(ShownImage, OnlyTheRowsAHiddenPartChangedInAreComposedAnew) {
+  const QSize size(96, 1200);
+  QImage picture(size, QImage::Format_RGB32);
+  QImage mask(size, QImage::Format_Grayscale8);
+  picture.fill(qRgb(200, 0, 0));
+  mask.fill(255);
+  for (int y = 0; y < size.height(); ++y) {
+    mask.scanLine(y)[10] = 0;
+    mask.scanLine(y)[(y * 7) % size.width()] = static_cast<uchar>(y % 200);
+  }
+  std::mt19937 random(11);
+  ShownImage inRows;
+  ShownImage whole;
+  std::vector<QRect> hidden{QRect(0, 0, 16, 8)};
+  inRows.Compose(picture, mask, size, hidden);
+  whole.Compose(picture, mask, size, hidden);
+  for (int round = 0; round < 30; ++round) {
+    const std::vector<QRect> before = hidden;
+    hidden = {QRect(static_cast<int>(random() % 100) - 4, static_cast<int>(random() % 1210) - 5,
+                    1 + static_cast<int>(random() % 60), 1 + static_cast<int>(random() % 300))};
+    QRegion differ = QRegion(before.front()) ^ QRegion(hidden.front());
+    const QRect rows = differ.boundingRect();
+    const std::vector<QRect> changed =
+        inRows.Compose(picture, mask, size, hidden, ShownImage::RowSpan{rows.top(), rows.top() + rows.height()});
+    const std::vector<QRect> changedWhole = whole.Compose(picture, mask, size, hidden);
+    ASSERT_EQ(inRows.Image(), whole.Image()) << "round " << round;
+    ASSERT_EQ(inRows.Shape(), whole.Shape()) << "round " << round;
+    ASSERT_EQ(RegionOf(inRows.ShapeGained()), RegionOf(whole.ShapeGained())) << "round " << round;
+    ASSERT_EQ(RegionOf(inRows.ShapeLost()), RegionOf(whole.ShapeLost())) << "round " << round;
+    ASSERT_EQ(RegionOf(changed), RegionOf(changedWhole)) << "round " << round;
+  }
+}
+
 // Resized, an image of many runs a row (many guides, each of which moves) is
 // repainted whole and its shape sent whole, without working out what moved.
 TEST(ShownImage, AResizedImageOfManyGuidesIsRepaintedWhole) {
