@@ -11,7 +11,7 @@ start_xserver() {
   # Xvfb takes a free display itself and writes its number once it is
   # ready: tests that start at the same moment never share one, as they
   # could when each looked for a free number first.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp 3>"$number" >"$log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 300); do
     n=$(head -n 1 "$number" 2>/dev/null)

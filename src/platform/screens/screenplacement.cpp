@@ -12,7 +12,7 @@ namespace {
 // start, to lie on a screen's span as `need` asks.
 using Fit = int (*)(int start, int length, int screenStart, int screenLength, int need);
 
-// Wholly on it; a span longer than the screen's keeps its start on it.
+// Wholly on it; a span longer than the screen's starts where the screen does.
 int FitWhole(int start, int length, int screenStart, int screenLength, int) {
   return std::max(std::min(start, screenStart + screenLength - length), screenStart);
 }

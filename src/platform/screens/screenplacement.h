@@ -13,8 +13,9 @@
 namespace screenplacement {
 
 // Brings a window's frame wholly onto a screen, unless it lies wholly on the
-// screens already (across two, say); one larger than the screen keeps its
-// top-left corner (its title bar) on it.
+// screens already (across two, say); one wider or taller than the screen
+// goes to the screen's left or top edge that way, wherever it was, so that
+// its title bar shows from its start.
 QPoint WhollyOnScreen(const QRect& frame, const std::vector<QRect>& screens);
 
 // Brings a part of a window (the strip it is dragged by) onto a screen by at
