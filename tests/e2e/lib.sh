@@ -76,9 +76,10 @@ start_x() {
   start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
 }
 
-# Starts the program; its output goes to $WORK/program.log.
+# Starts the program with the arguments given; its output goes to
+# $WORK/program.log.
 start_program() {
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
 }
