@@ -10,7 +10,11 @@ start_xserver() {
   local size="$1" log="$2" bare="${3:-}" number="$2.display" n=""
   # Xvfb takes a free display itself and writes its number once it is
   # ready: tests that start at the same moment never share one, as they
-  # could when each looked for a free number first.
+  # could when each looked for a free number first. It never resets: an X
+  # server by default resets when its last client leaves, and closes the
+  # connections that come meanwhile, so a client started just as the one
+  # before it left (the compositing manager, the window manager or the
+  # program right after xdpyinfo) would find no display.
   Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 300); do

@@ -10,6 +10,7 @@
 #include "platform/numbers/numbers.h"
 #include "platform/screens/screen.h"
 
+#include <QSettings>
 #include <csignal>
 
 namespace CM = ControlModule;
@@ -20,6 +21,17 @@ namespace {
 // "File too large", which the save reports, instead of the system ending
 // the program.
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+// Qt's dialogs keep their state in the user's settings (the file dialog its
+// history and last folder, in QtProject.conf), and the program remembers
+// nothing between runs: that state goes to the folder given, which lasts as
+// long as the program. Where no such folder could be made, Qt keeps it where
+// it always does.
+void KeepDialogStateIn(const QTemporaryDir& folder) {
+  if (!folder.isValid()) return;
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder.path());
+}
 
 }  // namespace
 
@@ -33,6 +45,7 @@ ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
 
 QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
   IgnoreFileSizeSignal();
+  KeepDialogStateIn(dialogState_);
   // The name only, no display name: Qt on X11 appends a display name to
   // every window title, and the titles are the windows' own.
   setApplicationName(QStringLiteral("Quorvande Devuva Varid"));

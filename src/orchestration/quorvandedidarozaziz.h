@@ -5,6 +5,7 @@
 #include "platform/screens/screen.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdint>
 
 // Centred horizontally, its top 170 pixels below where it would be centred.
@@ -15,13 +16,19 @@ ScreenPlace StartOverlayPlace(std::int64_t screenWidth, std::int64_t screenHeigh
 
 class QuorvandeDidaroZaziz : public QApplication {
  public:
-  // Also ignores SIGXFSZ for the whole run, before any file is written, and
-  // keeps the windows within reach whenever the screens change.
+  // Also ignores SIGXFSZ for the whole run, before any file is written,
+  // keeps the windows within reach whenever the screens change, and keeps
+  // what Qt's dialogs remember to this run.
   QuorvandeDidaroZaziz(int& argc, char** argv);
 
   // Brings up the banner, the guide overlay and the hidden border dialog.
   void Event_Open();
   void Event_Close() {}
+
+ private:
+  // Where Qt's dialogs keep their state during the run; it goes with the
+  // program.
+  QTemporaryDir dialogState_;
 };
 
 // The registered application object.

@@ -76,9 +76,11 @@ start_x() {
   start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
 }
 
-# Starts the program; its output goes to $WORK/program.log.
+# Starts the program with the arguments given; its output goes to
+# $WORK/program.log. The folder it keeps for the run goes in $WORK: a
+# program the test ends by a signal leaves it behind.
 start_program() {
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  TMPDIR="$WORK" "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
 }
@@ -190,15 +192,16 @@ key_and_let_go() {
 }
 
 # Saves through the save button at (x, y) and its dialog, the name typed as
-# a user types it: returns once PATH.png is written and the dialog gone.
+# a user types it: returns once NAME.png (or the file given after the name)
+# is written and the dialog gone.
 save_through_button() {
-  local dialog
+  local dialog file=${4:-$3.png}
   xdotool mousemove "$1" "$2" click 1
   dialog=$(wait_window "Save Image File")
   xdotool key --window "$dialog" ctrl+a
   xdotool type --window "$dialog" --delay 20 "$3"
   key_and_let_go "$dialog" Return
-  eventually test -s "$3.png" || fail "no file saved as $3.png"
+  eventually test -s "$file" || fail "no file saved as $file"
   # Gone before the next save looks for its dialog.
   wait_gone "$dialog" "the save dialog"
 }
