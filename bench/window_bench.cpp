@@ -116,12 +116,13 @@ class ShownOverlay {
 
   // Lets the event loop wait, without spinning, until the window has
   // painted (or five seconds have passed).
-  void WaitPainted() {
+  bool WaitPainted() {
     const int before = watch_.paints;
     QTimer patience;
     patience.start(5000);
     while (watch_.paints == before && patience.isActive())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return watch_.paints != before;
   }
 
   void StartTimer() { timer_.start(); }
@@ -299,7 +300,9 @@ void BM_WindowShapeChangeOver(benchmark::State& state) {
   ShownOverlay shown(state.range(0), state.range(1));
   DialogOver dialog;
   shown.WaitShown();
-  ShapedWindow shaped(QRect(dialog.Window().geometry().topLeft() + QPoint(40, 40), QSize(100, 100)));
+  // Over the dialog's middle, where the overlay's diagonals cross: each
+  // change of the disc shows them anew, or leaves them out, along its edge.
+  ShapedWindow shaped(QRect(dialog.Window().geometry().center() - QPoint(50, 50), QSize(100, 100)));
   shown.WaitPainted();
   Settle();
   int step = 0;
@@ -307,7 +310,10 @@ void BM_WindowShapeChangeOver(benchmark::State& state) {
   for (auto _ : state) {
     const double before = ProcessCpuSeconds();
     shaped.Shape(++step % 2 == 0 ? 45 : 30);
-    shown.WaitPainted();
+    if (!shown.WaitPainted()) {
+      state.SkipWithError("the overlay did not show the change");
+      return;
+    }
     const double seconds = ProcessCpuSeconds() - before;
     Settle();
     cpu += seconds;

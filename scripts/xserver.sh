@@ -1,13 +1,14 @@
 # Sourced by the end-to-end tests and scripts/bench-window: a private X server.
 #
-# start_xserver SIZE LOG [bare] starts Xvfb with a screen of SIZE (like
-# 1920x1080) on a free display, logging to LOG, and (unless bare) a
-# compositing manager in it, so that partly transparent windows blend with
-# what lies below. It exports DISPLAY, adds the processes to the array PIDS
+# start_xserver SIZE LOG [bare] [SCREENS] starts Xvfb with a screen of SIZE
+# (like 1920x1080), or SCREENS of them, on a free display, logging to LOG,
+# and (unless bare) a compositing manager on its first screen, so that
+# partly transparent windows blend with what lies below. It exports DISPLAY, adds the processes to the array PIDS
 # (the compositing manager's also to COMPOSITOR) and fails when no server
 # comes up, or no compositing manager takes it, within 30 seconds.
 start_xserver() {
-  local size="$1" log="$2" bare="${3:-}" number="$2.display" n=""
+  local size="$1" log="$2" bare="${3:-}" screens=() number="$2.display" n="" i
+  for ((i = 0; i < ${4:-1}; i++)); do screens+=(-screen "$i" "${size}x24"); done
   # Xvfb takes a free display itself and writes its number once it is
   # ready: tests that start at the same moment never share one, as they
   # could when each looked for a free number first. It never resets: an X
@@ -15,7 +16,7 @@ start_xserver() {
   # connections that come meanwhile, so a client started just as the one
   # before it left (the compositing manager, the window manager or the
   # program right after xdpyinfo) would find no display.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" +extension Composite -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
+  Xvfb -displayfd 3 "${screens[@]}" +extension Composite -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 300); do
     n=$(head -n 1 "$number" 2>/dev/null)
