@@ -22,7 +22,7 @@ class Watcher : public QObject, public QAbstractNativeEventFilter {
   Watcher(QObject* receiver, xcb_connection_t* c, std::function<void(WId)> activated)
       : QObject(receiver),
         c_(c),
-        root_(xcb_setup_roots_iterator(xcb_get_setup(c)).data->root),
+        root_(XScreenOfProgram()->root),
         activated_(std::move(activated)) {
     static const xcb_atom_t named = InternedAtom(c, "_NET_ACTIVE_WINDOW");
     atom_ = named;

@@ -30,7 +30,7 @@ bool HasOwnExtension(xcb_connection_t* c) {
 bool NamesItsOutputs(xcb_connection_t* c) {
   const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
   if (!randr || !randr->present) return false;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const xcb_window_t root = XScreenOfProgram()->root;
   auto* resources =
       xcb_randr_get_screen_resources_current_reply(c, xcb_randr_get_screen_resources_current(c, root), nullptr);
   if (!resources) return false;
