@@ -23,8 +23,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <ctime>
+#include <thread>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -119,6 +119,7 @@ class ShownOverlay {
   bool WaitPainted() {
     const int before = watch_.paints;
     QTimer patience;
+    patience.setSingleShot(true);
     patience.start(5000);
     while (watch_.paints == before && patience.isActive())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

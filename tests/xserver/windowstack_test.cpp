@@ -113,6 +113,19 @@ class OtherClient {
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, state, state, 32, 2, normal);
     Done(id);
   }
+  // Puts a window in a frame as a window manager does, and names the
+  // decorations around it (left, right, top, bottom): the frame made, the
+  // window taken into it at `at` and marked as managed, then the frame
+  // mapped. Gives the frame.
+  xcb_window_t Frame(xcb_window_t client, QRect frame, QPoint at, std::initializer_list<std::uint32_t> decorations) {
+    const xcb_window_t id = Window(frame);
+    MarkManaged(client);
+    SetFrameExtents(client, decorations);
+    Unmap(id);
+    Reparent(client, id, at.x(), at.y());
+    Map(id);
+    return id;
+  }
   // Takes the screen as a compositing manager does, for as long as the
   // window given back lives.
   xcb_window_t Composite() {
@@ -121,6 +134,10 @@ class OtherClient {
     return Done(owner);
   }
   void Destroy(xcb_window_t id) { xcb_destroy_window(c_, id), Done(id); }
+  // Holds the server still for this client alone, as window managers do
+  // while they frame a window.
+  void Grab() { xcb_grab_server(c_), Done(root_); }
+  void Ungrab() { xcb_ungrab_server(c_), Done(root_); }
   // The screen-sized window the X server makes for a compositing manager
   // to draw the screen in, as picom asks for it when it starts.
   xcb_window_t CompositeOverlay() {
@@ -336,19 +353,9 @@ TEST_F(ProgramWindow, ACompositingManagersOverlayWindowHidesNothing) {
 // around the window. The program's frame and another's over it alike.
 TEST_F(ProgramWindow, AFrameShowsItsWindowAndTheDecorationsItNames) {
   const auto own = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t frame = other.Window({70, 50, 360, 280});
-  other.MarkManaged(own);
-  other.SetFrameExtents(own, {2, 2, 24, 4});
-  other.Unmap(frame);
-  other.Reparent(own, frame, 30, 50);
-  other.Map(frame);
-  const xcb_window_t otherFrame = other.Window({250, 150, 200, 150});
+  other.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
   const xcb_window_t client = other.Window({0, 0, 140, 90});
-  other.MarkManaged(client);
-  other.SetFrameExtents(client, {1, 1, 20, 1});
-  other.Unmap(otherFrame);
-  other.Reparent(client, otherFrame, 30, 30);
-  other.Map(otherFrame);
+  const xcb_window_t otherFrame = other.Frame(client, {250, 150, 200, 150}, {30, 30}, {1, 1, 20, 1});
   CatchUp();
   const QRegion othersShown(279, 160, 142, 111);
   EXPECT_EQ(Showing(), QRegion(98, 76, 304, 228) - othersShown);
@@ -363,6 +370,37 @@ TEST_F(ProgramWindow, AFrameShowsItsWindowAndTheDecorationsItNames) {
   other.Move(otherFrame, 240, 140);
   CatchUp();
   EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - QRegion(259, 160, 142, 111));
+}
+
+// A window manager puts a window into a frame that already shows, or takes
+// one out of a frame that stays mapped and puts it back: what the frame
+// holds is looked for anew each time.
+TEST_F(ProgramWindow, AFrameIsLookedIntoAgainWhenWhatItHoldsChanges) {
+  const auto own = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t ownFrame = other.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
+  const QRect otherFrame(250, 150, 200, 150);
+  const xcb_window_t frame = other.Window(otherFrame);
+  CatchUp();
+  const QRegion ownShown(98, 76, 304, 228);
+  ASSERT_EQ(Showing(), ownShown - otherFrame) << "an empty frame hides its whole rectangle";
+
+  const xcb_window_t client = other.Window({0, 0, 140, 90});
+  other.MarkManaged(client);
+  other.SetFrameExtents(client, {1, 1, 20, 1});
+  other.Reparent(client, frame, 30, 30);
+  CatchUp();
+  const QRegion othersShown(279, 160, 142, 111);
+  EXPECT_EQ(Showing(), ownShown - othersShown) << "a window put into a frame that shows";
+
+  other.Reparent(client, other.Root(), 600, 400);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - otherFrame) << "a frame its window left";
+
+  other.Reparent(client, frame, 30, 30);
+  other.Reparent(own, other.Root(), 100, 100);
+  other.Reparent(own, ownFrame, 30, 50);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - othersShown) << "windows put back into frames that show";
 }
 
 // Word of a change goes to those who watch the program's windows only
@@ -394,6 +432,21 @@ TEST_F(ProgramWindow, WordOfAChangeComesWhereTheProgramsWindowsLieOrLay) {
     CatchUp();
     EXPECT_GT(told, before) << "no word when " << what;
   }
+}
+
+// Waiting for an answer reads off the connection the reports the server
+// sent before it: they are taken in all the same, though no report that
+// follows wakes the view.
+TEST_F(ProgramWindow, ReportsReadWhileAnAnswerIsAwaitedAreTakenIn) {
+  QRegion told;
+  QObject receiver;
+  windowstack::Watch(&receiver, [&told](const QRegion& where) { told += where; });
+  const QRect over(150, 120, 100, 50);
+  const xcb_window_t window = other.Window(over);
+  // Where a window lies is asked and awaited, with the reports of its
+  // mapping on their way.
+  windowstack::Frames({window});
+  EXPECT_TRUE(QTest::qWaitFor([&told, &over] { return told.contains(over); }, kWaitLimitMs)) << "never told";
 }
 
 // The questions of windows' shapes that the X server carries out, of any
@@ -546,6 +599,31 @@ TEST_F(Blended, AWindowWithAnAlphaChannelInAFrameHidesItsFrameAndWhereItTakesCli
   other.SetShape(client, XCB_SHAPE_SK_INPUT, QRect(0, 0, 100, 60));
   CatchUp();
   EXPECT_EQ(Showing(), program - QRegion(150, 100, 200, 30) - QRegion(250, 130, 100, 120) - QRegion(150, 130, 100, 60));
+}
+
+// A window given back to the root while the questions about it wait, as
+// when a window manager frames a window and gives it back at once: the
+// answers tell of the window as it was, not of the window given back.
+TEST_F(Blended, AWindowGivenBackWhileItsQuestionsWaitIsLookedIntoAgain) {
+  const QRect over(150, 120, 200, 100);
+  const QRegion program(100, 100, 300, 200);
+  // The program's own window found before the server is held.
+  Showing();
+  const xcb_window_t window = other.AlphaWindow(over);
+  other.SetShape(window, XCB_SHAPE_SK_INPUT, QRect(6, 6, 188, 88));
+  other.SetShadow(window, {10, 10, 10, 10});
+  const xcb_window_t frame = other.Window({600, 600, 50, 50});
+  other.Grab();
+  // Reads its mapping and asks about it; the server holds the questions.
+  Showing();
+  other.Reparent(window, frame, 0, 0);
+  other.Unmap(window);
+  other.Reparent(window, other.Root(), over.x(), over.y());
+  other.Ungrab();
+  CatchUp();
+  other.Map(window);
+  CatchUp();
+  EXPECT_EQ(Showing(), program - QRegion(160, 130, 180, 80));
 }
 
 }  // namespace

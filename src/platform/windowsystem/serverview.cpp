@@ -5,6 +5,7 @@
 #include "platform/windowsystem/windowshape.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -150,7 +151,11 @@ void ServerView::Read() {
       // The questions go out now: the answers wake the notifier like any
       // report.
       xcb_flush(c_);
-      if (!TakeNextAnswer(changed)) break;
+      if (TakeNextAnswer(changed)) continue;
+      // Looking for the answer reads what the socket holds, reports among
+      // it, which the notifier then no longer tells of.
+      held_ = xcb_poll_for_queued_event(c_);
+      if (!held_) break;
     }
     if (xcb_connection_has_error(c_)) notifier_->setEnabled(false);
     if (changed.isEmpty()) return;
@@ -167,7 +172,10 @@ QRegion ServerView::Take(xcb_generic_event_t* report) {
   QRegion changed;
   if (report->response_type != 0) {
     changed = TakeAnswers(report->full_sequence);
-    if (!Before(report->full_sequence, validFrom_)) changed += Apply(*report);
+    // Counted in 32 bits, sequence numbers come round again: once one
+    // report is new, all that follow are.
+    if (validFrom_ && !Before(report->full_sequence, *validFrom_)) validFrom_.reset();
+    if (!validFrom_) changed += Apply(*report);
   }
   std::free(report);
   return changed;
@@ -196,12 +204,21 @@ xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
   xcb_window_t at = window;
   for (;;) {
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, at), nullptr));
+    ReadQueuedLater();
     if (!tree) return XCB_NONE;
     if (tree->parent == root_ || tree->parent == XCB_NONE) break;
     at = tree->parent;
   }
   topLevelOf_[window] = at;
   return at;
+}
+
+// Waiting for an answer reads the reports the server sent before it, which
+// the notifier then no longer tells of: they are read once the caller is
+// done.
+void ServerView::ReadQueuedLater() {
+  if (held_ || !(held_ = xcb_poll_for_queued_event(c_))) return;
+  QTimer::singleShot(0, this, [this] { Read(); });
 }
 
 std::vector<ServerView::TopLevel>::iterator ServerView::Find(xcb_window_t id) {
@@ -214,6 +231,13 @@ QRegion ServerView::Remove(xcb_window_t id) {
   const QRegion was = Covers(*at);
   if (at->content != XCB_NONE && at->content != id) contentOf_.erase(at->content);
   stack_.erase(at);
+  // What was asked of it would otherwise tell of a window given the same id
+  // later, or of the same window given back.
+  std::erase_if(pending_, [this, id](const Pending& asked) {
+    if (asked.top != id) return false;
+    if (!asked.answered) xcb_discard_reply(c_, asked.sequence);
+    return true;
+  });
   return was;
 }
 

@@ -41,7 +41,9 @@ class ServerView : public QObject {
   ServerView& operator=(const ServerView&) = delete;
 
   bool Working() const { return !xcb_connection_has_error(c_); }
-  void Watch(QObject* receiver, std::function<void(const QRegion&)> changed) { watchers_.Add(receiver, std::move(changed)); }
+  void Watch(QObject* receiver, std::function<void(const QRegion&)> changed) {
+    watchers_.Add(receiver, std::move(changed));
+  }
   void CatchUp();
   QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
   QRegion Frames(const std::vector<WId>& windows);
@@ -101,6 +103,7 @@ class ServerView : public QObject {
   QRegion Take(xcb_generic_event_t* report);
   bool TakeNextAnswer(QRegion& changed);
   xcb_window_t TopLevelOf(xcb_window_t window);
+  void ReadQueuedLater();
   std::vector<TopLevel>::iterator Find(xcb_window_t id);
   QRegion Remove(xcb_window_t id);
 
@@ -110,6 +113,7 @@ class ServerView : public QObject {
   QRegion ShapeChanged(const xcb_shape_notify_event_t& e, std::uint32_t sequence);
   QRegion ContentChanged(std::uint8_t type, const xcb_generic_event_t& report);
   QRegion GivenBack(xcb_window_t window, int x, int y);
+  QRegion LookAgain(TopLevel& frame);
   void PropertyChanged(const xcb_property_notify_event_t& e, std::uint32_t sequence);
   TopLevel* TopOfContent(xcb_window_t window);
 
@@ -148,16 +152,13 @@ class ServerView : public QObject {
   std::deque<Pending> pending_;  // in the order asked
   xcb_generic_event_t* held_ = nullptr;  // a report read after an answer it came before
   std::vector<xcb_window_t> mapped_;  // mapped since the last batch of reports, to learn about
-  std::uint32_t validFrom_ = 0;  // reports of requests before this one are stale
+  std::optional<std::uint32_t> validFrom_;  // reports of requests before this one are stale
   Watchers<const QRegion&> watchers_;
 };
 
 // Whether request number a came before b, as the server counts them in 32
 // bits.
 inline bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
-
-// A window's own size, inside its border.
-inline QSize Inner(const WindowLook& look) { return look.rect.size() - 2 * QSize(look.border, look.border); }
 
 // A window's place and size on the screen, its border included.
 inline QRect Outer(int x, int y, int width, int height, int border) {

@@ -242,12 +242,12 @@ void ServerView::TakeAnswer(TopLevel& window, const Pending& asked, void* reply)
       break;
     }
     case Asked::Bounding:
-      window.look.bounding = Shape(reply, Inner(window.look), window.look.border);
+      window.look.bounding = Shape(reply, Inner(window.look).size(), window.look.border);
       break;
     case Asked::Input:
       if (content)
         content->input = content->place ? Shape(reply, content->place->size(), 0)
-                                        : Shape(reply, Inner(window.look), window.look.border);
+                                        : Shape(reply, Inner(window.look).size(), window.look.border);
       break;
     case Asked::Shadow:
       if (content) content->shadow = Margins(reply).value_or(QMargins());

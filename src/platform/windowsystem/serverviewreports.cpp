@@ -77,8 +77,10 @@ QRegion ServerView::Apply(const xcb_generic_event_t& report) {
       const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(report);
       topLevelOf_.erase(e.window);
       std::erase_if(topLevelOf_, [&e](const auto& entry) { return entry.second == e.window; });
-      if (e.parent != root_) return Remove(e.window);
-      return GivenBack(e.window, e.x, e.y);
+      if (e.parent == root_) return GivenBack(e.window, e.x, e.y);
+      QRegion changed = Remove(e.window);
+      if (const auto frame = Find(e.parent); frame != stack_.end()) changed += LookAgain(*frame);
+      return changed;
     }
     default:
       return {};
@@ -160,12 +162,23 @@ QRegion ServerView::ContentChanged(std::uint8_t type, const xcb_generic_event_t&
     return {};
   }
   if (type != XCB_DESTROY_NOTIFY && type != XCB_REPARENT_NOTIFY) return {};
-  // Out of its frame: the frame is looked into again once it is mapped.
+  // Out of its frame, perhaps into another one.
   contentOf_.erase(top);
+  topLevelOf_.erase(window);
   if (at == stack_.end() || at->content != window) return {};
-  at->content = XCB_NONE;
-  at->look.content.reset();
-  return Covers(*at);
+  return LookAgain(*at);
+}
+
+// What a frame holds has changed: the program's window in it is looked for
+// anew, at once while the frame shows, else once it is mapped. Until it is
+// found the frame is taken whole.
+QRegion ServerView::LookAgain(TopLevel& frame) {
+  const QRegion was = Covers(frame);
+  if (frame.content != XCB_NONE && frame.content != frame.id) contentOf_.erase(frame.content);
+  frame.content = XCB_NONE;
+  frame.look.content.reset();
+  if (frame.mapped && frame.learned) Search(frame, frame.id, 0);
+  return was + Covers(frame);
 }
 
 ServerView::TopLevel* ServerView::TopOfContent(xcb_window_t window) {

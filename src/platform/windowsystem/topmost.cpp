@@ -29,8 +29,8 @@ namespace {
 constexpr qint64 kAtOnceMs = 1000;
 constexpr int kTimesInARow = 3;
 // A window left above is forgotten this long after it was left there (it
-// may be gone, or its id another's), at the first change of the stack from
-// then on; seen above meanwhile or not.
+// may be gone, or its id another's), at the next change over the program's
+// windows from then on; seen above meanwhile or not.
 constexpr qint64 kForgetMs = 60000;
 
 // Puts the window just above `sibling`, a top-level window it shares the
@@ -83,7 +83,8 @@ class Keeper : public QObject {
     const auto isAbove = [&above](WId w) { return std::find(above.begin(), above.end(), w) != above.end(); };
     std::erase_if(leftAbove_, [now](const auto& left) { return now - left.second > kForgetMs; });
     const bool atOnce = raised_ >= 0 && now - raised_ < kAtOnceMs;
-    std::erase_if(timesBack_, [&](const auto& times) { return !isAbove(times.first) && !raisedOver_.contains(times.first); });
+    std::erase_if(timesBack_,
+                  [&](const auto& times) { return !isAbove(times.first) && !raisedOver_.contains(times.first); });
     std::unordered_set<WId> over;
     WId highest = 0;
     for (WId w : above) {

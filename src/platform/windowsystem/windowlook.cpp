@@ -4,12 +4,6 @@ namespace windowstack {
 
 namespace {
 
-// A window's own pixels start inside its border.
-QRect Inner(const WindowLook& window) {
-  const int b = window.border;
-  return {0, 0, window.rect.width() - 2 * b, window.rect.height() - 2 * b};
-}
-
 // What shows, in the window's own pixels.
 QRegion OwnShows(const WindowLook& window) {
   const int b = window.border;
@@ -25,6 +19,11 @@ QRegion OnScreen(const QRegion& own, const WindowLook& window) {
 }
 
 }  // namespace
+
+QRect Inner(const WindowLook& window) {
+  const int b = window.border;
+  return {0, 0, window.rect.width() - 2 * b, window.rect.height() - 2 * b};
+}
 
 QRegion Shows(const WindowLook& window) { return OnScreen(OwnShows(window), window); }
 

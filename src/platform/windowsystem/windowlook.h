@@ -34,6 +34,9 @@ struct WindowLook {
   std::optional<Content> content;  // none while not known
 };
 
+// The window's own pixels, inside its border.
+QRect Inner(const WindowLook& window);
+
 // What of the window shows on the screen, transparent parts and all.
 QRegion Shows(const WindowLook& window);
 

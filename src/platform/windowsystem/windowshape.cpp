@@ -55,7 +55,8 @@ xcb_window_t AssemblyWindow(xcb_connection_t* c) {
     const std::uint32_t overrideRedirect = 1;
     const xcb_window_t parent = xcb_generate_id(c);
     // On the window's screen: shapes combine only between windows of one.
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, XScreenOfProgram()->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, parent, XScreenOfProgram()->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
                       &overrideRedirect);
     window = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, parent, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,

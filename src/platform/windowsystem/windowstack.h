@@ -36,8 +36,8 @@ void CatchUp();
 // What shows on the screen of the windows `shown`, in device pixels: what
 // shows of the top-level window that holds each (under a window manager
 // the window and the decorations around it), less what the top-level
-// windows stacked above it hide. The top-level windows of `shown` and of `ignored` hide nothing;
-// those of `ignored` show nothing either.
+// windows stacked above it hide. The top-level windows of `shown` and of
+// `ignored` hide nothing; those of `ignored` show nothing either.
 QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
 
 // Where the top-level windows that hold the windows lie, frames and all,
