@@ -304,7 +304,9 @@ void BM_WindowShapeChangeOver(benchmark::State& state) {
   // Over the dialog's middle, where the overlay's diagonals cross: each
   // change of the disc shows them anew, or leaves them out, along its edge.
   ShapedWindow shaped(QRect(dialog.Window().geometry().center() - QPoint(50, 50), QSize(100, 100)));
-  shown.WaitPainted();
+  // The overlay shows the window mapped, then its shape once asked: the
+  // first step waits for neither.
+  shown.Overlay().UpdateNow();
   Settle();
   int step = 0;
   double cpu = 0;
