@@ -33,10 +33,12 @@ class OverlayMBS {
   bool WinIsTopMost = true;
   bool AutoCaptureMouse = true;
 
+  // A new surface is composed whole at the next update, not only where a
+  // window of the program moved.
   PicturePtr Pict() const { return pict_; }
-  void SetPict(PicturePtr picture) { pict_ = std::move(picture); }
+  void SetPict(PicturePtr picture) { pict_ = std::move(picture), contentPending_ = true; }
   PicturePtr Mask() const { return mask_; }
-  void SetMask(PicturePtr mask) { mask_ = std::move(mask); }
+  void SetMask(PicturePtr mask) { mask_ = std::move(mask), contentPending_ = true; }
 
   // Shows the current picture through the current mask: the window is
   // brought up to date when the event loop next turns, once for however many

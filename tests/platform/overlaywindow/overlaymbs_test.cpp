@@ -210,6 +210,16 @@ TEST(OverlayWindowShown, NothingShowsWhereTheProgramsOtherWindowsLie) {
   expectHidden(QRect(5, 0, 12, 3));
   dialog.hide();
   expectHidden(QRect());
+
+  // A new picture set, then only a window of the program shown: the new
+  // picture shows whole, not only in the rows the window crosses.
+  auto next = Picture::Make(40, 30);
+  next->Surface().ForeColor = 0x654321;
+  next->Surface().FillRect(0, 0, 40, 30);
+  overlay.SetPict(next);
+  dialog.show();
+  expectHidden(QRect(5, 0, 12, 3));
+  EXPECT_EQ(overlay.Shown().pixel(30, 25), 0xFF654321u);
 }
 
 }  // namespace
