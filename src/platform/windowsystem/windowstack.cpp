@@ -1,7 +1,7 @@
 #include "platform/windowsystem/windowstack.h"
 
 #ifdef QDV_XCB_SHAPE
-#include "platform/windowsystem/serverview.h"
+#include "platform/windowsystem/serverview/serverview.h"
 
 #include <QCoreApplication>
 #include <QPointer>

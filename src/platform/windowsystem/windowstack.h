@@ -9,7 +9,7 @@
 // answers. Reading it waits for the server only to find the top-level
 // window that holds a window of the program (the first time, and again
 // after it moved to another parent); CatchUp waits for the server too.
-// windowlook.h says what each window shows and hides.
+// serverview/windowlook.h says what each window shows and hides.
 
 #include <QRegion>
 #include <QWindow>

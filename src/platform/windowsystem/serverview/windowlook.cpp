@@ -1,4 +1,4 @@
-#include "platform/windowsystem/windowlook.h"
+#include "platform/windowsystem/serverview/windowlook.h"
 
 namespace windowstack {
 

@@ -5,7 +5,7 @@
 // (serverviewquestions.cpp). Only for code built with the X libraries.
 
 #include "platform/widgets/watchers.h"
-#include "platform/windowsystem/windowlook.h"
+#include "platform/windowsystem/serverview/windowlook.h"
 #include "platform/windowsystem/xconnection.h"
 
 #include <xcb/shape.h>

@@ -1,6 +1,6 @@
 // Built with the X libraries only.
 #ifdef QDV_XCB_SHAPE
-#include "platform/windowsystem/serverview.h"
+#include "platform/windowsystem/serverview/serverview.h"
 
 #include <xcb/xcbext.h>
 
