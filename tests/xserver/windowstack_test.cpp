@@ -449,6 +449,26 @@ TEST_F(ProgramWindow, ReportsReadWhileAnAnswerIsAwaitedAreTakenIn) {
   EXPECT_TRUE(QTest::qWaitFor([&told, &over] { return told.contains(over); }, kWaitLimitMs)) << "never told";
 }
 
+// The same for an answer to a question asked without waiting.
+TEST_F(ProgramWindow, AnswersReadWhileAnotherAnswerIsAwaitedAreTakenIn) {
+  const QRegion program(100, 100, 300, 200);
+  // The program's own window found before the server is held.
+  QRegion seen = Showing();
+  QObject receiver;
+  windowstack::Watch(&receiver, [&seen, this](const QRegion&) { seen = Showing(); });
+  const QRect over(150, 120, 200, 150);
+  const xcb_window_t window = other.Window(over);
+  other.SetShape(window, XCB_SHAPE_SK_BOUNDING, Ring(over.size()));
+  const xcb_window_t away = other.Window({600, 600, 10, 10});
+  // The view reads the reports and asks the shape, which the server holds.
+  other.Grab();
+  Showing();
+  other.Ungrab();
+  windowstack::Frames({away});
+  const QRegion expected = program - Ring(over.size()).translated(over.topLeft());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen == expected; }, kWaitLimitMs)) << "never told of its shape";
+}
+
 // The questions of windows' shapes that the X server carries out, of any
 // client, as its RECORD extension tells of each: one told of is answered
 // before the server carries out what another client asks next.

@@ -49,6 +49,8 @@ ServerView::ServerView(OwnXConnection own)
   Resync();
   notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+  // Reports read along with the answers above.
+  ReadLater();
   // Blended or not, a window with an alpha channel hides another part.
   windowshape::WatchCompositing(this, [this] { watchers_.Tell(QRegion(kEverywhere)); });
 }
@@ -204,7 +206,7 @@ xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
   xcb_window_t at = window;
   for (;;) {
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, at), nullptr));
-    ReadQueuedLater();
+    ReadLater();
     if (!tree) return XCB_NONE;
     if (tree->parent == root_ || tree->parent == XCB_NONE) break;
     at = tree->parent;
@@ -213,12 +215,16 @@ xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
   return at;
 }
 
-// Waiting for an answer reads the reports the server sent before it, which
-// the notifier then no longer tells of: they are read once the caller is
+// Waiting for the server reads off the connection whatever it sent
+// meanwhile: reports, and answers to what was asked without waiting, which
+// the notifier then no longer tells of. They are read once the caller is
 // done.
-void ServerView::ReadQueuedLater() {
-  if (held_ || !(held_ = xcb_poll_for_queued_event(c_))) return;
-  QTimer::singleShot(0, this, [this] { Read(); });
+void ServerView::ReadLater() {
+  if (std::exchange(readDue_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    readDue_ = false;
+    Read();
+  });
 }
 
 std::vector<ServerView::TopLevel>::iterator ServerView::Find(xcb_window_t id) {

@@ -103,7 +103,7 @@ class ServerView : public QObject {
   QRegion Take(xcb_generic_event_t* report);
   bool TakeNextAnswer(QRegion& changed);
   xcb_window_t TopLevelOf(xcb_window_t window);
-  void ReadQueuedLater();
+  void ReadLater();
   std::vector<TopLevel>::iterator Find(xcb_window_t id);
   QRegion Remove(xcb_window_t id);
 
@@ -151,6 +151,7 @@ class ServerView : public QObject {
   std::unordered_map<xcb_window_t, xcb_window_t> contentOf_;  // the frame that holds each
   std::deque<Pending> pending_;  // in the order asked
   xcb_generic_event_t* held_ = nullptr;  // a report read after an answer it came before
+  bool readDue_ = false;  // a read is queued for when the event loop next turns
   std::vector<xcb_window_t> mapped_;  // mapped since the last batch of reports, to learn about
   std::optional<std::uint32_t> validFrom_;  // reports of requests before this one are stale
   Watchers<const QRegion&> watchers_;
