@@ -482,7 +482,9 @@ class ShapeQuestions {
     const xcb_record_client_spec_t everyone = XCB_RECORD_CS_ALL_CLIENTS;
     xcb_record_create_context(c_, context_, 0, 1, 1, &everyone, &range);
     enabled_ = xcb_record_enable_context(c_, context_).sequence;
-    xcb_flush(c_);
+    // The server tells first that it records: a question another client
+    // sends before that would go untold.
+    std::free(xcb_wait_for_reply(c_, enabled_, nullptr));
   }
   // The context goes with the connection.
   ~ShapeQuestions() { xcb_disconnect(c_); }
