@@ -51,6 +51,10 @@ QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplicatio
   setApplicationName(QStringLiteral("Quorvande Devuva Varid"));
   setApplicationVersion(QStringLiteral("4.0.0"));
   setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
+  // The installed desktop entry's name: desktops that know a window by its
+  // application id match it to the entry by this (on X11 the entry's
+  // StartupWMClass, the application name, does it).
+  setDesktopFileName(QStringLiteral(QDV_APP_ID));
   InstallWindowLinks();
   KeepWindowsOnScreens();
   // The menu bar is built on this first reference; the control window later
