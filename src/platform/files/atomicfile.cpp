@@ -50,11 +50,12 @@ QString Refusal(const QString& path, const std::optional<struct stat>& target) {
 // users shows the list's mask in place of the group's bits, so that mode
 // alone would let the group do what the mask allows. Only root may give a
 // file away, and a user only to a group of theirs: otherwise the new file
-// is the writer's, which is no failure, but it loses the set-user bit with
-// the owner and the set-group bit with the group, as `cp -p` does, so that
-// nobody makes another's set-user program their own. The mode goes last: a
-// change of owner and a new access list clear the set-user and set-group
-// bits, and the mode sets the list's mask.
+// is the writer's, which is no failure, but it loses the set-user and
+// set-group bits with the owner and the set-group bit with the group, as
+// `cp -p` does, so that nobody makes another's set-user or set-group
+// program their own. The mode goes last: a change of owner and a new access
+// list clear the set-user and set-group bits, and the mode sets the list's
+// mask.
 QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
       ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
@@ -64,7 +65,7 @@ QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   struct stat kept {};
   if (::fstat(fd, &kept) != 0) return regularfile::SystemReason(errno);
   mode_t mode = replaced.st_mode & 07777;
-  if (kept.st_uid != replaced.st_uid) mode &= ~S_ISUID;
+  if (kept.st_uid != replaced.st_uid) mode &= ~(S_ISUID | S_ISGID);
   if (kept.st_gid != replaced.st_gid) mode &= ~S_ISGID;
   if (::fchmod(fd, mode) != 0) return regularfile::SystemReason(errno);
   return {};

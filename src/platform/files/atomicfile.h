@@ -19,8 +19,9 @@ QString WriteRefusal(const QString& path);
 // never waits on a pipe nobody reads. A file it replaces keeps its owner
 // and group where the writer may give them (root may; an ordinary user's
 // new file is theirs), its access list and the extended attributes the
-// writer may set, and its mode exactly but for a set-user or set-group bit
-// of an owner or group it lost; a new file gets 0666 less the umask.
+// writer may set, and its mode exactly but for the set-user and set-group
+// bits of an owner it lost and the set-group bit of a group it lost; a new
+// file gets 0666 less the umask.
 // Returns the system's reason when it fails ("No space left on device",
 // "Permission denied", "Read-only file system") or WriteRefusal's, else an
 // empty text.

@@ -104,9 +104,10 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
 // Root keeps the file another user owns theirs, set-user and set-group bits
 // and all. An ordinary user may not give a file away, nor to a group not
 // theirs: the file they write is theirs, in their group where the old one's
-// is not, and keeps the mode but for a set-user bit of an owner it lost and
-// a set-group bit of a group it lost, as `cp -p` does, so that a user never
-// gets a set-user program of their own from another user's.
+// is not, and keeps the mode but for the set-user and set-group bits of an
+// owner it lost and the set-group bit of a group it lost, as `cp -p` does,
+// so that a user never gets a set-user or set-group program of their own
+// from another user's.
 TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   QTemporaryDir dir;
@@ -134,7 +135,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   };
   const Case cases[] = {
       {kOwner, kGroup, 0646, 0646},
-      {kOwner, writersGroup, 06777, 02777},
+      {0, writersGroup, 06775, 0775},
       {kOwner, kGroup, 02777, 0777},
       {writer, kGroup, 06777, 04777},
   };
