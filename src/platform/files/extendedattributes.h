@@ -19,8 +19,9 @@ struct Filled {
 
 // What a call that fills a buffer of the size it is given gives (listxattr,
 // getxattr: the bytes it put there, or with no room given, the size it
-// needs): asked for the size first, and again when what it gives grew in
-// between, as another program may set an attribute meanwhile.
+// needs): asked for the size first, then filled, and both again for as long
+// as what it gives grows in between, as another program may set an
+// attribute meanwhile. Only what it put in the buffer is taken.
 Filled FillBuffer(const std::function<ssize_t(char* buffer, size_t size)>& fill);
 
 // Gives the file open at fd the extended attributes of the file at path
