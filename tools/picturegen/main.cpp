@@ -897,7 +897,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "picturegen: %s\n", qPrintable(error));
       return 1;
     }
-    error = atomicfile::Write(path, gif);
+    error = atomicfile::Write(path, gif).reason;
     if (!error.isEmpty()) {
       std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(path), qPrintable(error));
       return 1;

@@ -1,6 +1,7 @@
 #include "platform/files/atomicfile.h"
 
 #include "platform/files/extendedattributes.h"
+#include "platform/files/inplacefile.h"
 #include "platform/files/regularfile.h"
 
 #include <QDir>
@@ -71,49 +72,50 @@ QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   return {};
 }
 
-// Qt's commit syncs only the bytes, and ignores a failure to: the owner,
-// attributes and mode are synced too, and a failure keeps the file already
-// there.
-QString SyncWhole(int fd) {
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) return regularfile::SystemReason(errno);
-  return {};
-}
-
 }  // namespace
 
 QString WriteRefusal(const QString& path) { return Refusal(path, Target(path)); }
 
-QString Write(const QString& path, const QByteArray& bytes) {
+WriteFailure Write(const QString& path, const QByteArray& bytes) {
   const auto target = Target(path);
-  if (QString refusal = Refusal(path, target); !refusal.isEmpty()) return refusal;
+  if (QString refusal = Refusal(path, target); !refusal.isEmpty()) return {refusal, {}};
+  if (target && target->st_nlink > 1) return inplacefile::Write(path, bytes);
   QSaveFile file(path);
   // Unbuffered, so that each write reaches the system and its failure is
   // seen here: QSaveFile::commit flushes a buffer without reporting a
   // failure. A write that stops part-way says nothing of why; writing the
   // rest gets the system's reason. A QSaveFile that is not committed removes
   // what it wrote.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {file.errorString(), {}};
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) return file.errorString();
+    if (written <= 0) return {file.errorString(), {}};
     done += written;
   }
   if (target)
-    if (QString failure = TakeOver(file.handle(), path, *target); !failure.isEmpty()) return failure;
-  if (QString failure = SyncWhole(file.handle()); !failure.isEmpty()) return failure;
-  return file.commit() ? QString() : file.errorString();
+    if (QString failure = TakeOver(file.handle(), path, *target); !failure.isEmpty()) return {failure, {}};
+  // Qt's commit syncs only the bytes, and ignores a failure to: the owner,
+  // attributes and mode are synced too, and a failure keeps the file already
+  // there.
+  if (QString failure = regularfile::Sync(file.handle()); !failure.isEmpty()) return {failure, {}};
+  if (!file.commit()) return {file.errorString(), {}};
+  return {};
 }
 
-QString FailureMessage(const QString& failed, const QString& path, const QString& reason) {
-  // A failed Write makes nothing and changes nothing, and nothing that
-  // WriteRefusal refuses is opened, so what stands there now stood there
-  // before.
+QString FailureMessage(const QString& failed, const QString& path, const WriteFailure& failure) {
+  const QString what = QStringLiteral("%1 \"%2\": %3.").arg(failed, QDir::toNativeSeparators(path), failure.reason);
+  if (!failure.notPutBack.isEmpty())
+    return QStringLiteral("%1 What it held could not be put back either (%2): the file is damaged, under each of "
+                          "its names.")
+        .arg(what, failure.notPutBack);
+  // Anything else that fails makes nothing and changes nothing, and nothing
+  // that WriteRefusal refuses is opened, so what stands there now stood
+  // there before.
   const auto target = Target(path);
   const QString left = !target                    ? QStringLiteral("No file was made.")
                        : S_ISREG(target->st_mode) ? QStringLiteral("The file already there is unchanged.")
                                                   : QStringLiteral("Nothing was written to it.");
-  return QStringLiteral("%1 \"%2\": %3. %4").arg(failed, QDir::toNativeSeparators(path), reason, left);
+  return QStringLiteral("%1 %2").arg(what, left);
 }
 
 }  // namespace atomicfile
