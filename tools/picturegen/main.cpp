@@ -905,7 +905,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     std::fprintf(stderr, "picturegen: cannot create the folder %s\n", qPrintable(folder));
     return false;
   }
-  const QString error = atomicfile::Write(path, bytes);
+  const QString error = atomicfile::Write(path, bytes).reason;
   if (!error.isEmpty()) {
     std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(path), qPrintable(error));
     return false;
