@@ -437,13 +437,17 @@ overlay_window() {
   return 1
 }
 
+# The lookups of the overlay's window fail, and say nothing, while the
+# program shows none (before it comes, or while it makes the window anew),
+# so that a wait for what they read goes on.
+
 # The overlay window's shapes as the X server holds them, "N WxH+X+Y": N
 # rectangles within those extents. Sets bounding and input.
 overlay_shapes() {
-  local id
-  id=$(overlay_window) || fail "no overlay window"
-  bounding=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $2, $3}')
-  input=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^input/ {print $2, $3}')
+  local id shapes
+  id=$(overlay_window) && shapes=$("$BUILD_DIR/e2e_windowshapes" "$id") && [[ "$shapes" != *" none"* ]] || return 1
+  bounding=$(awk '/^bounding/ {print $2, $3}' <<<"$shapes")
+  input=$(awk '/^input/ {print $2, $3}' <<<"$shapes")
 }
 
 # The overlay's rectangle on the screen: sets ox, oy, ow, oh. Its window's
@@ -451,11 +455,9 @@ overlay_shapes() {
 # and bottom edges (the rectangle itself with a compositing manager, the
 # outline without, where the program's windows do not cut it away).
 overlay_rect() {
-  local id extents bw bh bx by
-  id=$(overlay_window) || fail "no overlay window"
-  window_place "$id"
-  extents=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $3}')
-  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"$extents")"
+  local id bw bh bx by
+  id=$(overlay_window) && window_place "$id" && overlay_shapes || return 1
+  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"${bounding#* }")"
   ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
 }
 
