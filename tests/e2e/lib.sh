@@ -107,10 +107,15 @@ start_x() {
 }
 
 # Starts the program with the arguments given; its output goes to
-# $WORK/program.log. The folder it keeps for the run goes in $WORK: a
-# program the test ends by a signal leaves it behind.
+# $WORK/program.log. Its temporary folder (TMPDIR), where it keeps a folder
+# for the run, is $WORK/tmp, which holds nothing else: nothing of it is
+# left there once the program has ended, however it ended. As in a
+# session, it has a runtime folder of the user's (without one Qt makes one
+# in the temporary folder, to last). INT is at its default, as a terminal's
+# shell starts a program (a script's background command ignores it).
 start_program() {
-  TMPDIR="$WORK" "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
+  mkdir -p -m 0700 "$WORK/tmp" "$WORK/runtime"
+  TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/runtime" env --default-signal=INT "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
 }
