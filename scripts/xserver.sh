@@ -5,8 +5,8 @@
 # and (unless bare) a compositing manager on its first screen, so that
 # partly transparent windows blend with what lies below. It exports
 # DISPLAY, adds the processes to the array PIDS (the X server's also to
-# XSERVER, the compositing manager's to COMPOSITOR) and fails when no server comes up, or no compositing
-# manager takes it, within 30 seconds.
+# XSERVER, the compositing manager's to COMPOSITOR) and fails when no
+# server comes up, or no compositing manager takes it, within 30 seconds.
 start_xserver() {
   local size="$1" log="$2" bare="${3:-}" screens=() number="$2.display" n="" i
   for ((i = 0; i < ${4:-1}; i++)); do screens+=(-screen "$i" "${size}x24"); done
