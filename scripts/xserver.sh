@@ -4,9 +4,9 @@
 # (like 1920x1080), or SCREENS of them, on a free display, logging to LOG,
 # and (unless bare) a compositing manager on its first screen, so that
 # partly transparent windows blend with what lies below. It exports
-# DISPLAY, adds the processes to the array PIDS (the compositing manager's
-# also to COMPOSITOR) and fails when no server comes up, or no compositing
-# manager takes it, within 30 seconds.
+# DISPLAY, adds the processes to the array PIDS (the X server's also to
+# XSERVER, the compositing manager's to COMPOSITOR) and fails when no
+# server comes up, or no compositing manager takes it, within 30 seconds.
 start_xserver() {
   local size="$1" log="$2" bare="${3:-}" screens=() number="$2.display" n="" i
   for ((i = 0; i < ${4:-1}; i++)); do screens+=(-screen "$i" "${size}x24"); done
@@ -18,7 +18,8 @@ start_xserver() {
   # before it left (the compositing manager, the window manager or the
   # program right after xdpyinfo) would find no display.
   Xvfb -displayfd 3 "${screens[@]}" +extension Composite -nolisten tcp -noreset 3>"$number" >"$log" 2>&1 &
-  PIDS+=($!)
+  XSERVER=$!
+  PIDS+=("$XSERVER")
   for _ in $(seq 300); do
     n=$(head -n 1 "$number" 2>/dev/null)
     [ -n "$n" ] && break

@@ -1,5 +1,6 @@
 #include "app/controlmodule.h"
 #include "app/filetypes.h"
+#include "orchestration/endingsignals.h"
 #include "orchestration/quorvandedidarozaziz.h"
 #include "controlwindow/controlwindow.h"
 #include "platform/windowsystem/displayatstart.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
   auto display = std::make_unique<DisplayAtStart>(argc, argv);
   if (!display->Answers()) return 1;
+  // Before the application makes anything of its own.
+  endingsignals::Take();
   ControlModule::InitGlobals();
   FileTypesData::_Initialize();
   QuorvandeDidaroZaziz app(argc, argv);
@@ -16,5 +19,5 @@ int main(int argc, char** argv) {
   display.reset();
   app.Event_Open();
   ControlWindow::Instance();
-  return app.exec();
+  return endingsignals::Exec(app);
 }

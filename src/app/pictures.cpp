@@ -1,6 +1,8 @@
 #include "app/pictures.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <array>
 #include <cstddef>
@@ -46,10 +48,18 @@ PicturePtr Cached(PictureId id) {
 
 }  // namespace
 
+QString PictureFolderFrom(const QString& programFolder) {
+  const QString beside = programFolder + QStringLiteral("/resources");
+  if (QFileInfo(beside).isDir()) return beside;
+  // No absolute path: the installed tree may be moved, or installed into
+  // another prefix than the one the build was configured for.
+  return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(QDV_PICTURES_FROM_PROGRAM));
+}
+
 QString PictureFolder() {
   const Store& store = TheStore();
   if (store.folder) return *store.folder;
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+  return PictureFolderFrom(QCoreApplication::applicationDirPath());
 }
 
 // An empty folder means the default one again, so callers can undo a change.

@@ -8,10 +8,16 @@
 
 #include <QString>
 
-// The folder the pictures are read from; by default "resources" beside the
-// executable. Setting it forgets every picture loaded so far.
+// The folder the pictures are read from; by default the one the program
+// found from its own folder (see PictureFolderFrom). Setting it forgets every
+// picture loaded so far.
 QString PictureFolder();
 void SetPictureFolder(const QString& folder);
+
+// Where the program in this folder finds its pictures: "resources" beside it,
+// where the build puts them, or else the data folder of the prefix it was
+// installed into, found from where it is now.
+QString PictureFolderFrom(const QString& programFolder);
 
 // name, file name
 #define QDV_PICTURES(X)                                   \

@@ -11,6 +11,7 @@
 #include "platform/screens/screen.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 #include <csignal>
 
 namespace CM = ControlModule;
@@ -22,12 +23,21 @@ namespace {
 // the program.
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+// A folder of the program's own in the temporary folder, which lasts as long
+// as the program, however it ends: an object of static storage goes at
+// exit() too, which Qt's X11 platform calls when the X connection breaks,
+// where the objects on main's stack are never destroyed.
+const QTemporaryDir& FolderForTheRun() {
+  static const QTemporaryDir folder;
+  return folder;
+}
+
 // Qt's dialogs keep their state in the user's settings (the file dialog its
 // history and last folder, in QtProject.conf), and the program remembers
-// nothing between runs: that state goes to the folder given, which lasts as
-// long as the program. Where no such folder could be made, Qt keeps it where
-// it always does.
-void KeepDialogStateIn(const QTemporaryDir& folder) {
+// nothing between runs: that state goes to the folder for the run. Where no
+// such folder could be made, Qt keeps it where it always does.
+void KeepDialogStateForTheRun() {
+  const QTemporaryDir& folder = FolderForTheRun();
   if (!folder.isValid()) return;
   for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder.path());
@@ -45,12 +55,16 @@ ScreenPlace StartOverlayPlace(std::int64_t sw, std::int64_t sh) {
 
 QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplication(argc, argv) {
   IgnoreFileSizeSignal();
-  KeepDialogStateIn(dialogState_);
+  KeepDialogStateForTheRun();
   // The name only, no display name: Qt on X11 appends a display name to
   // every window title, and the titles are the windows' own.
   setApplicationName(QStringLiteral("Quorvande Devuva Varid"));
   setApplicationVersion(QStringLiteral("4.0.0"));
   setOrganizationName(QStringLiteral("Quorvande Devuva Varid"));
+  // The installed desktop entry's name: desktops that know a window by its
+  // application id match it to the entry by this (on X11 the entry's
+  // StartupWMClass, the application name, does it).
+  setDesktopFileName(QStringLiteral(QDV_APP_ID));
   InstallWindowLinks();
   KeepWindowsOnScreens();
   // The menu bar is built on this first reference; the control window later

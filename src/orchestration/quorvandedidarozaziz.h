@@ -5,7 +5,6 @@
 #include "platform/screens/screen.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 
 // Centred horizontally, its top 170 pixels below where it would be centred.
@@ -24,11 +23,6 @@ class QuorvandeDidaroZaziz : public QApplication {
   // Brings up the banner, the guide overlay and the hidden border dialog.
   void Event_Open();
   void Event_Close() {}
-
- private:
-  // Where Qt's dialogs keep their state during the run; it goes with the
-  // program.
-  QTemporaryDir dialogState_;
 };
 
 // The registered application object.

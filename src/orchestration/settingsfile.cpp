@@ -188,11 +188,11 @@ void ReportUnread(const QString& why) {
 
 bool ControlModule::SaveSubSharedCode() {
   const std::vector<std::uint8_t> record = WriteSettingsFile(CurrentSettings());
-  const QString error = atomicfile::Write(
+  const WriteFailure failure = atomicfile::Write(
       FileActive, QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size())));
-  if (error.isEmpty()) return true;
+  if (failure.reason.isEmpty()) return true;
   dialogs::Message(
-      atomicfile::FailureMessage(QStringLiteral("The settings could not be saved as"), FileActive, error));
+      atomicfile::FailureMessage(QStringLiteral("The settings could not be saved as"), FileActive, failure));
   return false;
 }
 

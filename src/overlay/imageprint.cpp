@@ -69,8 +69,9 @@ void PrintOrSayWhy(QPrinter& printer, const QImage& picture) {
       dialogs::Message(QStringLiteral("The image could not be printed on \"%1\". Check that the printer is ready "
                                       "and try again.")
                            .arg(printer.printerName()));
-  } else if (const QString error = atomicfile::Write(file, PdfOfPicture(printer, picture)); !error.isEmpty()) {
-    dialogs::Message(atomicfile::FailureMessage(kPrintFailed, file, error));
+  } else if (const WriteFailure failure = atomicfile::Write(file, PdfOfPicture(printer, picture));
+             !failure.reason.isEmpty()) {
+    dialogs::Message(atomicfile::FailureMessage(kPrintFailed, file, failure));
   }
 }
 

@@ -38,7 +38,7 @@ QString KnownEndings() {
 // The whole file is made in memory first: encoders go on after a write
 // that failed, so a file written as it is encoded could be left part-done
 // and taken for saved. Returns why it failed, or nothing.
-QString Write(const QImage& picture, const QString& path, const ImageFormat& format) {
+WriteFailure Write(const QImage& picture, const QString& path, const ImageFormat& format) {
   QString error;
   QByteArray bytes;
   if (qstrcmp(format.format, "gif") == 0) {
@@ -49,7 +49,7 @@ QString Write(const QImage& picture, const QString& path, const ImageFormat& for
     QImageWriter writer(&buffer, format.format);
     if (!writer.write(picture)) error = writer.errorString();
   }
-  if (!error.isEmpty()) return error;
+  if (!error.isEmpty()) return {error, {}};
   return atomicfile::Write(path, bytes);
 }
 
@@ -60,9 +60,9 @@ void SaveAs(const QImage& picture, const QString& path) {
                          .arg(QFileInfo(path).fileName(), KnownEndings()));
     return;
   }
-  const QString error = Write(picture, path, *format);
-  if (!error.isEmpty())
-    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), path, error));
+  const WriteFailure failure = Write(picture, path, *format);
+  if (!failure.reason.isEmpty())
+    dialogs::Message(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), path, failure));
 }
 
 }  // namespace

@@ -53,6 +53,24 @@ TEST_F(PicturesTest, DefaultFolderIsResourcesBesideTheProgram) {
   EXPECT_EQ(PictureFolder(), BuiltFolder());
 }
 
+// Built, the pictures lie beside the program; installed, in the data folder
+// of the prefix wherever it stands now; where a folder of pictures is beside
+// an installed program too, that one is taken.
+TEST_F(PicturesTest, TheProgramFindsItsPicturesBuiltOrInstalled) {
+  QTemporaryDir root;
+  const QDir top(root.path());
+  const QString bin = root.path() + QStringLiteral("/prefix/bin");
+  const QString installed = QDir::cleanPath(bin + QStringLiteral("/" QDV_PICTURES_FROM_PROGRAM));
+  ASSERT_TRUE(installed.startsWith(root.path() + QStringLiteral("/prefix/"))) << installed.toStdString();
+  ASSERT_TRUE(top.mkpath(QStringLiteral("build/resources")));
+  ASSERT_TRUE(top.mkpath(bin));
+  ASSERT_TRUE(QDir().mkpath(installed));
+  EXPECT_EQ(PictureFolderFrom(root.path() + QStringLiteral("/build")), root.path() + QStringLiteral("/build/resources"));
+  EXPECT_EQ(PictureFolderFrom(bin), installed);
+  ASSERT_TRUE(top.mkpath(QStringLiteral("prefix/bin/resources")));
+  EXPECT_EQ(PictureFolderFrom(bin), bin + QStringLiteral("/resources"));
+}
+
 TEST_F(PicturesTest, EveryPictureLoadsFromTheBuiltFolder) {
   for (const Entry& entry : kEntries) {
     SCOPED_TRACE(entry.name);

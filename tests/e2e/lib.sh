@@ -70,17 +70,52 @@ eventually() {
 
 source "$E2E_DIR/../../scripts/xserver.sh"
 
-# Starts the X server, 1920x1080 or the size given; "bare" as a second
-# argument leaves out the compositing manager.
+# Starts a session bus of the test's own, listening at the socket given,
+# through the command words that follow (none, or those that run it as the
+# session's user). Nothing on it starts on demand, so every service on it is
+# one the test started and stops; it ends with the session.
+start_bus() {
+  local socket=$1
+  shift
+  cat >"$WORK/bus.conf" <<EOF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  rm -f "$socket"
+  "$@" dbus-daemon --config-file="$WORK/bus.conf" --nofork >"$WORK/bus.log" 2>&1 &
+  PIDS+=($!)
+  eventually test -S "$socket" || fail "the session bus did not start: $(cat "$WORK/bus.log")"
+}
+
+# Starts the X server, 1920x1080 or the size given, and a session bus for
+# what runs on it; "bare" as a second argument leaves out the compositing
+# manager. Where no session bus is named, libdbus (with dbus-x11) starts one
+# for the X display itself, which writes in the home folder and outlives
+# the test.
 start_x() {
+  start_bus "$WORK/bus"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
   start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
 }
 
 # Starts the program with the arguments given; its output goes to
-# $WORK/program.log. The folder it keeps for the run goes in $WORK: a
-# program the test ends by a signal leaves it behind.
+# $WORK/program.log. Its temporary folder (TMPDIR), where it keeps a folder
+# for the run, is $WORK/tmp, which holds nothing else: nothing of it is
+# left there once the program has ended, however it ended. As in a
+# session, it has a runtime folder of the user's (without one Qt makes one
+# in the temporary folder, to last). INT is at its default, as a terminal's
+# shell starts a program (a script's background command ignores it).
 start_program() {
-  TMPDIR="$WORK" "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
+  mkdir -p -m 0700 "$WORK/tmp" "$WORK/runtime"
+  TMPDIR="$WORK/tmp" XDG_RUNTIME_DIR="$WORK/runtime" env --default-signal=INT "$PROGRAM" "$@" >"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=("$PROGRAM_PID")
 }
@@ -407,13 +442,17 @@ overlay_window() {
   return 1
 }
 
+# The lookups of the overlay's window fail, and say nothing, while the
+# program shows none (before it comes, or while it makes the window anew),
+# so that a wait for what they read goes on.
+
 # The overlay window's shapes as the X server holds them, "N WxH+X+Y": N
 # rectangles within those extents. Sets bounding and input.
 overlay_shapes() {
-  local id
-  id=$(overlay_window) || fail "no overlay window"
-  bounding=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $2, $3}')
-  input=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^input/ {print $2, $3}')
+  local id shapes
+  id=$(overlay_window) && shapes=$("$BUILD_DIR/e2e_windowshapes" "$id") && [[ "$shapes" != *" none"* ]] || return 1
+  bounding=$(awk '/^bounding/ {print $2, $3}' <<<"$shapes")
+  input=$(awk '/^input/ {print $2, $3}' <<<"$shapes")
 }
 
 # The overlay's rectangle on the screen: sets ox, oy, ow, oh. Its window's
@@ -421,11 +460,9 @@ overlay_shapes() {
 # and bottom edges (the rectangle itself with a compositing manager, the
 # outline without, where the program's windows do not cut it away).
 overlay_rect() {
-  local id extents bw bh bx by
-  id=$(overlay_window) || fail "no overlay window"
-  window_place "$id"
-  extents=$("$BUILD_DIR/e2e_windowshapes" "$id" | awk '/^bounding/ {print $3}')
-  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"$extents")"
+  local id bw bh bx by
+  id=$(overlay_window) && window_place "$id" && overlay_shapes || return 1
+  read -r bw bh bx by <<<"$(tr 'x+' '  ' <<<"${bounding#* }")"
   ox=$wx; oy=$wy; ow=$((bx + bw)); oh=$((by + bh))
 }
 

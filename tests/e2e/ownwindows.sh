@@ -81,7 +81,7 @@ own_windows_over_overlay() {
   done
   [ "$bottom" -gt "$strip" ] && [ $((bottom - 12)) -le "$strip" ] ||
     fail "the border button's wheel did not bring the overlay's band to the button row (bottom $bottom)"
-  overlay_rect
+  overlay_rect || fail "no overlay window"
   [ "$ox" -lt "$fx" ] && [ $((ox + ow)) -gt $((fx + fw)) ] || fail "the overlay ($ox+$ow) is not wider than the control window"
 
   for i in $(seq 0 11); do
@@ -134,7 +134,7 @@ own_windows_over_overlay() {
   park_pointer
   crop_settled $inside dialog-first
   # Alone: the overlay away from it, far right.
-  overlay_rect
+  overlay_rect || fail "no overlay window"
   drag $((ox + ow / 2)) $((oy + 18)) $((1900 - ox - ow)) 0
   wait_overlay_at $((1900 - ow)) "$oy" "dragged to the screen's right edge"
   park_pointer
@@ -142,7 +142,7 @@ own_windows_over_overlay() {
     fail "$(differing dialog-alone dialog-first) pixels of the spirals dialog differ with the overlay under it as it opened"
 
   # The overlay dragged over the dialog's middle, its left edge there.
-  overlay_rect
+  overlay_rect || fail "no overlay window"
   drag $((ox + ow / 2)) $((oy + 18)) $((dx + dw / 2 - ox)) $((dy + dh / 2 - oh / 2 - oy))
   eventually overlay_left_at $((dx + dw / 2)) || fail "the overlay was dragged to $ox, not over the dialog's middle"
   park_pointer
@@ -165,7 +165,7 @@ own_windows_over_overlay() {
   xdotool key Up Up Up Up Return
   eventually copied_anew || fail "no picture on the clipboard after Copy Image from the Edit menu"
   park_pointer
-  overlay_rect
+  overlay_rect || fail "no overlay window"
   screen_shows crop_matches $ox $oy $ow $oh overlay-area copied ||
     fail "$(differing copied overlay-area) pixels of the picture copied through the menu differ from the screen"
 

@@ -9,10 +9,7 @@ bare=808080
 
 # The overlay's size as the X server holds it: under a compositing manager
 # its window's bounding shape is the overlay's rectangle.
-overlay_size() {
-  overlay_shapes
-  echo "${bounding#1 }"
-}
+overlay_size() { overlay_shapes && echo "${bounding#1 }"; }
 
 overlay_is() { [ "$(overlay_size)" = "$1" ]; }
 

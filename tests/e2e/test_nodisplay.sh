@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Where no display answers, the program says which and how to start one, and
 # ends with status 1: a stale DISPLAY with nothing there, a garbled one, a
-# -display naming nothing over a live DISPLAY, a Wayland display with no
-# compositor and no DISPLAY, and no display at all. A -display naming a live
+# -display naming nothing over a live DISPLAY, a screen the live server does
+# not have, a Wayland display with no compositor and no DISPLAY, and no
+# display at all. A -display naming a live
 # server over a stale DISPLAY starts it there, as Qt opens that one.
 source "$(dirname "$0")/lib.sh"
 
@@ -32,6 +33,10 @@ expect_refused() {
 expect_refused "a stale DISPLAY" "no X server answers at DISPLAY=:$dead" DISPLAY=":$dead" --
 expect_refused "a garbled DISPLAY" "DISPLAY=nonsense names no display" DISPLAY=nonsense --
 expect_refused "a -display naming nothing" "no X server answers at -display :$dead" DISPLAY="$live" -- -display ":$dead"
+# The server has one screen, numbered 0.
+expect_refused "a screen the server lacks" "the X server at DISPLAY=$live.3 has no screen 3" DISPLAY="$live.3" --
+expect_refused "a -display naming a screen the server lacks" "the X server at -display $live.1 has no screen 1" \
+  DISPLAY="$live" -- -display "$live.1"
 expect_refused "a stale DISPLAY on a Wayland desktop" "no X server answers at DISPLAY=:$dead" \
   DISPLAY=":$dead" XDG_RUNTIME_DIR="$WORK" WAYLAND_DISPLAY=wayland-none --
 expect_refused "a Wayland display with no compositor" \

@@ -32,7 +32,7 @@ expect_program_ends "its window closed"
 left=$(find "$home" -mindepth 1 -not -path "$home/config")
 [ -z "$left" ] || fail "the run left behind: $left $(cat "$home/config/QtProject.conf" 2>/dev/null)"
 # Nor does the folder the program kept the dialog's state in for the run
-# (in $WORK, as the program's TMPDIR) outlive it.
-kept=$(find "$WORK" -maxdepth 1 -name "$(basename "$PROGRAM")-*")
+# (in its temporary folder) outlive it.
+kept=$(find "$WORK/tmp" -mindepth 1)
 [ -z "$kept" ] || fail "the run's own folder outlived it: $kept"
 echo "nothing remembered: ok"

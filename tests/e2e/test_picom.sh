@@ -38,7 +38,7 @@ expect_nothing_around 327 202
 
 # Labels on, which widen the overlay's frame for them, then a transparency
 # step, which draws the grid over the picture as it stands.
-overlay_rect
+overlay_rect || fail "no overlay window"
 unlabelled="$ox $oy $ow $oh"
 reshaped() { overlay_rect && [ "$ox $oy $ow $oh" != "$unlabelled" ]; }
 xdotool mousemove $((cx + 27 * 8 + 14)) "$strip" click 1

@@ -137,23 +137,8 @@ xclip() { in_session xclip "$@"; }
 xwininfo() { in_session xwininfo "$@"; }
 xprop() { in_session xprop "$@"; }
 
-# The session's own bus: nothing on it starts on demand, so every service
-# is one this test started and stops.
-cat >"$WORK/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$RUN/bus</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-start_in_session bus dbus-daemon --config-file="$WORK/bus.conf" --nofork
-bus_up() { [ -S "$RUN/bus" ]; }
-eventually bus_up || fail "the session bus did not start"
+# The session's own bus, which the portal takes its requests on.
+start_bus "$RUN/bus" "${as_user[@]}" env -i "${session_env[@]}"
 
 on_bus() {
   in_session dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \

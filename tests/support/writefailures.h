@@ -1,6 +1,7 @@
 #pragma once
 // Writes that fail as they do on users' machines: part-way through, as on a
 // full disk, or refused by a folder's permissions or a read-only file system.
+// A small file system that a write fills is a full disk too.
 
 #include <QFile>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 
 // For as long as it lives, no file this process writes grows past the
 // limit: a write across it fails part-way with "File too large", as one to a
@@ -63,16 +65,16 @@ class AsOrdinaryUser {
   bool wasRoot_;
 };
 
-// For as long as it lives, this folder is a read-only file system to the
-// calling thread: the folder is mounted over itself read-only in a mount
-// namespace of that thread alone, so nothing else on the machine sees it.
-// At its end the thread goes back to the namespace it came from and the
-// folder it was in; the private namespace and its mount go with it. Needs
-// the right to mount: Refused() tells that the system denied it (not root,
-// or root without CAP_SYS_ADMIN), Mounted() whether it worked.
-class ReadOnlyFileSystem {
+// For as long as it lives, this folder is another file system to the
+// calling thread: mountOver mounts one over it in a mount namespace of that
+// thread alone, so nothing else on the machine sees it. At its end the
+// thread goes back to the namespace it came from and the folder it was in;
+// the private namespace and its mount go with it. Needs the right to mount:
+// Refused() tells that the system denied it (not root, or root without
+// CAP_SYS_ADMIN), Mounted() whether it worked.
+class PrivateMount {
  public:
-  explicit ReadOnlyFileSystem(const QString& folder) {
+  PrivateMount(const QString& folder, const std::function<bool(const char* folder)>& mountOver) {
     home_ = open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
     here_ = open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (home_ < 0 || here_ < 0 || unshare(CLONE_NEWNS) != 0) {
@@ -80,14 +82,11 @@ class ReadOnlyFileSystem {
       return;
     }
     left_ = true;
-    const QByteArray path = QFile::encodeName(folder);
-    const char* f = path.constData();
     mounted_ = mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-               mount(f, f, nullptr, MS_BIND, nullptr) == 0 &&
-               mount(nullptr, f, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+               mountOver(QFile::encodeName(folder).constData());
     if (!mounted_) error_ = errno;
   }
-  ~ReadOnlyFileSystem() {
+  ~PrivateMount() {
     if (left_) {
       EXPECT_EQ(setns(home_, CLONE_NEWNS), 0) << std::strerror(errno);
       // Joining a mount namespace moves the thread to its root folder.
@@ -96,8 +95,8 @@ class ReadOnlyFileSystem {
     if (home_ >= 0) close(home_);
     if (here_ >= 0) close(here_);
   }
-  ReadOnlyFileSystem(const ReadOnlyFileSystem&) = delete;
-  ReadOnlyFileSystem& operator=(const ReadOnlyFileSystem&) = delete;
+  PrivateMount(const PrivateMount&) = delete;
+  PrivateMount& operator=(const PrivateMount&) = delete;
 
   bool Mounted() const { return mounted_; }
   bool Refused() const { return error_ == EPERM; }
@@ -109,4 +108,24 @@ class ReadOnlyFileSystem {
   bool left_ = false;
   bool mounted_ = false;
   int error_ = 0;
+};
+
+// The folder mounted over itself read-only.
+class ReadOnlyFileSystem : public PrivateMount {
+ public:
+  explicit ReadOnlyFileSystem(const QString& folder)
+      : PrivateMount(folder, [](const char* f) {
+          return mount(f, f, nullptr, MS_BIND, nullptr) == 0 &&
+                 mount(nullptr, f, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        }) {}
+};
+
+// An empty file system of this many bytes in the folder's place, which a
+// write fills as one fills a disk.
+class SmallFileSystem : public PrivateMount {
+ public:
+  SmallFileSystem(const QString& folder, qint64 bytes)
+      : PrivateMount(folder, [bytes](const char* f) {
+          return mount("tmpfs", f, "tmpfs", 0, QByteArray("size=" + QByteArray::number(bytes)).constData()) == 0;
+        }) {}
 };

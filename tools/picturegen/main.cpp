@@ -1,11 +1,15 @@
 // Draws every picture the program loads from its resources folder and writes
-// them as GIF files into the folder given on the command line.
+// them as GIF files into the folder given on the command line; and the
+// program's icon for the desktop's menus, as PNG files at the icon theme's
+// usual sizes.
 
 #include "app/pictures.h"
 #include "platform/files/atomicfile.h"
 #include "platform/files/gifwriter.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -15,6 +19,7 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -643,28 +648,41 @@ QImage SpiralFigure(bool poleLeft, bool poleTop) {
 // ---------------------------------------------------------------------------
 // Logos: our dark tile with a gold mark, none of them borrowed.
 
+// The tile, side by side pixels, its corners rounded as at 22 pixels.
+void Tile(QPainter& p, double side) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBrandDark);
+  const double radius = 4.5 * side / 22;
+  p.drawRoundedRect(QRectF(0, 0, side, side), radius, radius);
+}
+
 QImage Logo(const std::function<void(QPainter&)>& mark) {
   return Icon22([&](QPainter& p) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBrandDark);
-    p.drawRoundedRect(QRectF(0, 0, 22, 22), 4.5, 4.5);
+    Tile(p, 22);
     mark(p);
   });
 }
 
+// The program's own mark on a tile of any side: a golden rectangle, its
+// squares and its spiral. The lines have their 22-pixel weight there and
+// grow as the square root of the tile beyond, so the large icons stay light.
+void QuorvandeMark(QPainter& p, double side) {
+  const double scale = side / 22;
+  const double weight = std::max(1.0, std::sqrt(scale));
+  const QRectF r(2.5 * scale, 5.5 * scale, 17 * scale, 10.5 * scale);
+  const Spiral s = GoldenSpiral(r, false, false, side > 32 ? 9 : 7);
+  QColor faint = kBrandGold;
+  faint.setAlpha(120);
+  p.setPen(Pen(faint, weight));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(r);
+  p.drawPath(s.divisions);
+  p.setPen(RoundPen(kBrandGold, 1.6 * weight));
+  p.drawPath(s.curve);
+}
+
 QImage LogoQuorvande() {
-  return Logo([](QPainter& p) {
-    const QRectF r(2.5, 5.5, 17, 10.5);
-    const Spiral s = GoldenSpiral(r, false, false, 7);
-    QColor faint = kBrandGold;
-    faint.setAlpha(120);
-    p.setPen(Pen(faint, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-    p.drawPath(s.divisions);
-    p.setPen(RoundPen(kBrandGold, 1.6));
-    p.drawPath(s.curve);
-  });
+  return Logo([](QPainter& p) { QuorvandeMark(p, 22); });
 }
 
 QImage LogoCommunity() {
@@ -707,6 +725,16 @@ QImage LogoVideos() {
     p.setBrush(kBrandGold);
     p.drawPolygon(QPolygonF({QPointF(9, 8), QPointF(9, 14), QPointF(14, 11)}));
   });
+}
+
+// The program's icon: its logo with soft edges, as the desktop blends icons.
+QImage AppIcon(int side) {
+  QImage image = Canvas(side, side);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  Tile(p, side);
+  QuorvandeMark(p, side);
+  return image;
 }
 
 // ---------------------------------------------------------------------------
@@ -867,48 +895,77 @@ constexpr Entry kPictures[] = {
 #undef QDV_PICTURE_ENTRY
 };
 
-}  // namespace
+// The sizes at which desktops look for an application's icon in the hicolor
+// theme, each drawn for itself.
+constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: picturegen OUTPUT_FOLDER\n");
-    return 2;
-  }
-  const QString folder = QString::fromLocal8Bit(argv[1]);
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  const QString folder = QFileInfo(path).path();
   if (!QDir().mkpath(folder)) {
-    std::fprintf(stderr, "picturegen: cannot create the folder %s\n", argv[1]);
-    return 1;
+    std::fprintf(stderr, "picturegen: cannot create the folder %s\n", qPrintable(folder));
+    return false;
   }
+  const QString error = atomicfile::Write(path, bytes).reason;
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(path), qPrintable(error));
+    return false;
+  }
+  return true;
+}
 
+bool WritePictures(const QString& folder) {
   const auto drawings = Drawings();
   std::set<QString> used;
   for (const Entry& entry : kPictures) {
     const auto found = drawings.find(QString::fromLatin1(entry.name));
     if (found == drawings.end()) {
       std::fprintf(stderr, "picturegen: nothing draws %s\n", entry.name);
-      return 1;
+      return false;
     }
     used.insert(found->first);
-    const QString path = folder + QLatin1Char('/') + QString::fromLatin1(entry.file);
     QString error;
     const QByteArray gif = gifwriter::EncodeGif(found->second(), &error);
     if (gif.isEmpty()) {
       std::fprintf(stderr, "picturegen: %s\n", qPrintable(error));
-      return 1;
+      return false;
     }
-    error = atomicfile::Write(path, gif);
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(path), qPrintable(error));
-      return 1;
-    }
+    if (!WriteFile(folder + QLatin1Char('/') + QString::fromLatin1(entry.file), gif)) return false;
   }
   for (const auto& [name, draw] : drawings) {
     if (!used.count(name)) {
       std::fprintf(stderr, "picturegen: %s is drawn but not in the picture list\n",
                    qPrintable(name));
-      return 1;
+      return false;
     }
   }
-  return 0;
+  return true;
+}
+
+// Into theme/NxN/apps/NAME.png, as the icon theme lays them out.
+bool WriteIcons(const QString& theme, const QString& name) {
+  for (const int side : kIconSides) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !AppIcon(side).save(&buffer, "PNG")) {
+      std::fprintf(stderr, "picturegen: the %dx%d icon could not be encoded\n", side, side);
+      return false;
+    }
+    const QString path = QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(side).arg(name);
+    if (!WriteFile(path, png)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: picturegen PICTURE_FOLDER ICON_THEME_FOLDER ICON_NAME\n");
+    return 2;
+  }
+  const QString pictures = QString::fromLocal8Bit(argv[1]);
+  const QString theme = QString::fromLocal8Bit(argv[2]);
+  const QString icon = QString::fromLocal8Bit(argv[3]);
+  return WritePictures(pictures) && WriteIcons(theme, icon) ? 0 : 1;
 }

@@ -40,7 +40,7 @@ void PrintDialog::PrintPressed() {
   if (QDir::isRelativePath(path)) path = QDir::homePath() + QLatin1Char('/') + path;
   file_->setText(path);
   if (const QString refusal = atomicfile::WriteRefusal(path); !refusal.isEmpty()) {
-    dialogs::Message(atomicfile::FailureMessage(failed_, path, refusal));
+    dialogs::Message(atomicfile::FailureMessage(failed_, path, {refusal, {}}));
   } else if (!QFileInfo::exists(path) ||
              RunMessageBox(QMessageBox::Question,
                            QStringLiteral("\"%1\" already exists. Do you want to replace it?")

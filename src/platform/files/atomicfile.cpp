@@ -1,6 +1,7 @@
 #include "platform/files/atomicfile.h"
 
 #include "platform/files/extendedattributes.h"
+#include "platform/files/inplacefile.h"
 #include "platform/files/regularfile.h"
 
 #include <QDir>
@@ -50,11 +51,12 @@ QString Refusal(const QString& path, const std::optional<struct stat>& target) {
 // users shows the list's mask in place of the group's bits, so that mode
 // alone would let the group do what the mask allows. Only root may give a
 // file away, and a user only to a group of theirs: otherwise the new file
-// is the writer's, which is no failure, but it loses the set-user bit with
-// the owner and the set-group bit with the group, as `cp -p` does, so that
-// nobody makes another's set-user program their own. The mode goes last: a
-// change of owner and a new access list clear the set-user and set-group
-// bits, and the mode sets the list's mask.
+// is the writer's, which is no failure, but it loses the set-user and
+// set-group bits with the owner and the set-group bit with the group, as
+// `cp -p` does, so that nobody makes another's set-user or set-group
+// program their own. The mode goes last: a change of owner and a new access
+// list clear the set-user and set-group bits, and the mode sets the list's
+// mask.
 QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 &&
       ::fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) != 0) {
@@ -64,18 +66,9 @@ QString TakeOver(int fd, const QString& path, const struct stat& replaced) {
   struct stat kept {};
   if (::fstat(fd, &kept) != 0) return regularfile::SystemReason(errno);
   mode_t mode = replaced.st_mode & 07777;
-  if (kept.st_uid != replaced.st_uid) mode &= ~S_ISUID;
+  if (kept.st_uid != replaced.st_uid) mode &= ~(S_ISUID | S_ISGID);
   if (kept.st_gid != replaced.st_gid) mode &= ~S_ISGID;
   if (::fchmod(fd, mode) != 0) return regularfile::SystemReason(errno);
-  return {};
-}
-
-// Qt's commit syncs only the bytes, and ignores a failure to: the owner,
-// attributes and mode are synced too, and a failure keeps the file already
-// there.
-QString SyncWhole(int fd) {
-  while (::fsync(fd) != 0)
-    if (errno != EINTR) return regularfile::SystemReason(errno);
   return {};
 }
 
@@ -83,36 +76,46 @@ QString SyncWhole(int fd) {
 
 QString WriteRefusal(const QString& path) { return Refusal(path, Target(path)); }
 
-QString Write(const QString& path, const QByteArray& bytes) {
+WriteFailure Write(const QString& path, const QByteArray& bytes) {
   const auto target = Target(path);
-  if (QString refusal = Refusal(path, target); !refusal.isEmpty()) return refusal;
+  if (QString refusal = Refusal(path, target); !refusal.isEmpty()) return {refusal, {}};
+  if (target && target->st_nlink > 1) return inplacefile::Write(path, bytes);
   QSaveFile file(path);
   // Unbuffered, so that each write reaches the system and its failure is
   // seen here: QSaveFile::commit flushes a buffer without reporting a
   // failure. A write that stops part-way says nothing of why; writing the
   // rest gets the system's reason. A QSaveFile that is not committed removes
   // what it wrote.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return {file.errorString(), {}};
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-    if (written <= 0) return file.errorString();
+    if (written <= 0) return {file.errorString(), {}};
     done += written;
   }
   if (target)
-    if (QString failure = TakeOver(file.handle(), path, *target); !failure.isEmpty()) return failure;
-  if (QString failure = SyncWhole(file.handle()); !failure.isEmpty()) return failure;
-  return file.commit() ? QString() : file.errorString();
+    if (QString failure = TakeOver(file.handle(), path, *target); !failure.isEmpty()) return {failure, {}};
+  // Qt's commit syncs only the bytes, and ignores a failure to: the owner,
+  // attributes and mode are synced too, and a failure keeps the file already
+  // there.
+  if (QString failure = regularfile::Sync(file.handle()); !failure.isEmpty()) return {failure, {}};
+  if (!file.commit()) return {file.errorString(), {}};
+  return {};
 }
 
-QString FailureMessage(const QString& failed, const QString& path, const QString& reason) {
-  // A failed Write makes nothing and changes nothing, and nothing that
-  // WriteRefusal refuses is opened, so what stands there now stood there
-  // before.
+QString FailureMessage(const QString& failed, const QString& path, const WriteFailure& failure) {
+  const QString what = QStringLiteral("%1 \"%2\": %3.").arg(failed, QDir::toNativeSeparators(path), failure.reason);
+  if (!failure.notPutBack.isEmpty())
+    return QStringLiteral("%1 What it held could not be put back either (%2): the file is damaged, under each of "
+                          "its names.")
+        .arg(what, failure.notPutBack);
+  // Anything else that fails makes nothing and changes nothing, and nothing
+  // that WriteRefusal refuses is opened, so what stands there now stood
+  // there before.
   const auto target = Target(path);
   const QString left = !target                    ? QStringLiteral("No file was made.")
                        : S_ISREG(target->st_mode) ? QStringLiteral("The file already there is unchanged.")
                                                   : QStringLiteral("Nothing was written to it.");
-  return QStringLiteral("%1 \"%2\": %3. %4").arg(failed, QDir::toNativeSeparators(path), reason, left);
+  return QStringLiteral("%1 %2").arg(what, left);
 }
 
 }  // namespace atomicfile

@@ -1,6 +1,8 @@
 #pragma once
 // Writing a whole file so that a failure loses nothing.
 
+#include "platform/files/writefailure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,16 +21,18 @@ QString WriteRefusal(const QString& path);
 // never waits on a pipe nobody reads. A file it replaces keeps its owner
 // and group where the writer may give them (root may; an ordinary user's
 // new file is theirs), its access list and the extended attributes the
-// writer may set, and its mode exactly but for a set-user or set-group bit
-// of an owner or group it lost; a new file gets 0666 less the umask.
-// Returns the system's reason when it fails ("No space left on device",
-// "Permission denied", "Read-only file system") or WriteRefusal's, else an
-// empty text.
-QString Write(const QString& path, const QByteArray& bytes);
+// writer may set, and its mode exactly but for the set-user and set-group
+// bits of an owner it lost and the set-group bit of a group it lost; a new
+// file gets 0666 less the umask. A file of several names is not replaced
+// but written in place, as inplacefile::Write writes it, so that each name
+// shows the new bytes; a failure gives it back what it held. The failure
+// gives the system's reason ("No space left on device", "Permission
+// denied", "Read-only file system") or WriteRefusal's.
+WriteFailure Write(const QString& path, const QByteArray& bytes);
 
-// The message of a write to path that failed for this reason, Write's or
-// WriteRefusal's: what could not be done there ("The image could not be
+// The message of a write to path that failed, as Write or WriteRefusal
+// ({refusal}) tells: what could not be done there ("The image could not be
 // saved as"), why, and what the failure left.
-QString FailureMessage(const QString& failed, const QString& path, const QString& reason);
+QString FailureMessage(const QString& failed, const QString& path, const WriteFailure& failure);
 
 }  // namespace atomicfile

@@ -2,10 +2,8 @@
 
 #include "platform/files/regularfile.h"
 
-#include <QByteArray>
 #include <QFile>
 
-#include <sys/types.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
@@ -20,27 +18,20 @@ constexpr char kAccessList[] = "system.posix_acl_access";
 // keeps none of, or one gone since it was listed: no reason to fail.
 bool LeftOut(int error) { return error == EPERM || error == EACCES || error == ENOTSUP || error == ENODATA; }
 
-struct Filled {
-  QByteArray bytes;
-  int error = 0;  // why nothing was filled; 0 when filled
-};
+}  // namespace
 
-// What a call that fills a buffer of the size it is given (listxattr,
-// getxattr) gives: asked for the size first, and again when what it gives
-// grew in between.
-template <typename Fill>
-Filled FillBuffer(const Fill& fill) {
+Filled FillBuffer(const std::function<ssize_t(char* buffer, size_t size)>& fill) {
   for (;;) {
     const ssize_t size = fill(nullptr, 0);
     if (size < 0) return {{}, errno};
     QByteArray bytes(size, Qt::Uninitialized);
     const ssize_t filled = fill(bytes.data(), bytes.size());
-    if (filled >= 0) return {bytes.first(filled), 0};
-    if (errno != ERANGE) return {{}, errno};
+    if (filled < 0 && errno != ERANGE) return {{}, errno};
+    // Given no room, as for what was empty at the size query, the call
+    // fills nothing and tells the size it needs now.
+    if (filled >= 0 && filled <= bytes.size()) return {bytes.first(filled), 0};
   }
 }
-
-}  // namespace
 
 QString Copy(const QString& path, int fd) {
   const QByteArray file = QFile::encodeName(path);

@@ -3,9 +3,26 @@
 // list is the attribute system.posix_acl_access, so copying the attributes
 // as they are copies the list too, whatever entries it holds.
 
+#include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
+#include <functional>
+
 namespace extendedattributes {
+
+struct Filled {
+  QByteArray bytes;
+  int error = 0;  // why nothing was filled, an error number; 0 when filled
+};
+
+// What a call that fills a buffer of the size it is given gives (listxattr,
+// getxattr: the bytes it put there, or with no room given, the size it
+// needs): asked for the size first, then filled, and both again for as long
+// as what it gives grows in between, as another program may set an
+// attribute meanwhile. Only what it put in the buffer is taken.
+Filled FillBuffer(const std::function<ssize_t(char* buffer, size_t size)>& fill);
 
 // Gives the file open at fd the extended attributes of the file at path
 // (followed, if it is a link), and no access list where that file has none:

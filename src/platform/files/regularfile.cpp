@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace regularfile {
 
@@ -18,20 +19,6 @@ namespace {
 // /proc) takes memory only as its bytes come.
 constexpr qint64 kChunk = 64 * 1024;
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // "1 MB", "64 KB", "5850 bytes": a limit as it is set.
 QString SizeInWords(qint64 bytes) {
   constexpr qint64 kKB = 1024;
@@ -40,6 +27,8 @@ QString SizeInWords(qint64 bytes) {
   if (bytes > 0 && bytes % kKB == 0) return QStringLiteral("%1 KB").arg(bytes / kKB);
   return QStringLiteral("%1 bytes").arg(bytes);
 }
+
+Opened NotOpened(const QString& why) { return {FileDescriptor(-1), {}, why}; }
 
 QString TooLarge(const Limit& limit) {
   return QStringLiteral("it is larger than %1, the most %2 can be")
@@ -59,34 +48,46 @@ QString NotAFile(mode_t mode) {
   return QStringLiteral("it is not a file");
 }
 
-Contents Read(const QString& path, const Limit& limit) {
+QString Sync(int fd) {
+  while (::fsync(fd) != 0)
+    if (errno != EINTR) return SystemReason(errno);
+  return {};
+}
+
+Opened Open(const QString& path, int flags) {
   const QByteArray name = QFile::encodeName(path);
   struct stat status {};
-  if (::stat(name.constData(), &status) != 0) return {{}, SystemReason(errno)};
-  if (QString refusal = NotAFile(status.st_mode); !refusal.isEmpty()) return {{}, refusal};
+  if (::stat(name.constData(), &status) != 0) return NotOpened(SystemReason(errno));
+  if (QString refusal = NotAFile(status.st_mode); !refusal.isEmpty()) return NotOpened(refusal);
   // Without waiting, and looked at again once open: a named pipe put in the
   // file's place meanwhile opens at once this way, and is then refused.
-  const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) return {{}, SystemReason(errno)};
-  if (::fstat(file.Get(), &status) != 0) return {{}, SystemReason(errno)};
-  if (QString refusal = NotAFile(status.st_mode); !refusal.isEmpty()) return {{}, refusal};
-  // A file now: its reads may wait as any file's do. A file system that
-  // honours the flag (a network or a user-space one) would fail a read that
-  // is merely slow.
-  const int flags = ::fcntl(file.Get(), F_GETFL);
-  if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {{}, SystemReason(errno)};
-  if (status.st_size > limit.bytes) return {{}, TooLarge(limit)};
+  FileDescriptor file(::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Get() < 0) return NotOpened(SystemReason(errno));
+  if (::fstat(file.Get(), &status) != 0) return NotOpened(SystemReason(errno));
+  if (QString refusal = NotAFile(status.st_mode); !refusal.isEmpty()) return NotOpened(refusal);
+  // A file now: its reads and writes may wait as any file's do. A file
+  // system that honours the flag (a network or a user-space one) would fail
+  // one that is merely slow.
+  const int opened = ::fcntl(file.Get(), F_GETFL);
+  if (opened < 0 || ::fcntl(file.Get(), F_SETFL, opened & ~O_NONBLOCK) != 0) return NotOpened(SystemReason(errno));
+  return {std::move(file), status, {}};
+}
+
+Contents Read(const QString& path, const Limit& limit) {
+  const Opened file = Open(path, O_RDONLY);
+  if (!file.failure.isEmpty()) return {{}, file.failure};
+  if (file.status.st_size > limit.bytes) return {{}, TooLarge(limit)};
 
   // Up to one byte past the limit, which tells a file that grew since, or
   // whose size says nothing of what it holds (as in /proc).
   QByteArray bytes;
-  bytes.reserve(static_cast<qsizetype>(status.st_size) + 1);
+  bytes.reserve(static_cast<qsizetype>(file.status.st_size) + 1);
   while (bytes.size() <= limit.bytes) {
     const qsizetype had = bytes.size();
     const qint64 left = limit.bytes - had;
     const qint64 wanted = left < kChunk ? left + 1 : kChunk;
     bytes.resize(had + static_cast<qsizetype>(wanted));
-    const ssize_t got = ::read(file.Get(), bytes.data() + had, static_cast<size_t>(wanted));
+    const ssize_t got = ::read(file.descriptor.Get(), bytes.data() + had, static_cast<size_t>(wanted));
     const int error = errno;
     bytes.resize(had + std::max<qsizetype>(got, 0));
     if (got == 0) return {bytes, {}};

@@ -5,9 +5,12 @@
 // write) or read and write what is no file. Whatever reads or writes a file
 // looks at what stands there first.
 
+#include "platform/files/filedescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace regularfile {
@@ -18,6 +21,23 @@ QString SystemReason(int error);
 // Why what has this mode (a stat's st_mode) is not a file to open, as a
 // clause for a message ("it is a named pipe, not a file"); empty for a file.
 QString NotAFile(mode_t mode);
+
+// Puts all that was written to the file open at fd on the disk. Returns the
+// system's reason when it cannot, else an empty text.
+QString Sync(int fd);
+
+struct Opened {
+  FileDescriptor descriptor;
+  struct stat status;  // what the system says of the file once it is open
+  QString failure;     // why nothing was opened, a clause for a message; empty when opened
+};
+
+// The file at path, opened as flags ask (O_RDONLY, O_RDWR). Anything at
+// path that is not a file is refused without being opened, and so is one
+// that takes the file's place while it is opened, so that opening never
+// waits. The failure is one of those reasons or the system's ("No such file
+// or directory").
+Opened Open(const QString& path, int flags);
 
 // The most a reader takes, and what it reads, for the refusal of a larger
 // file: {1 << 20, "a picture of the program's own"}.
@@ -31,12 +51,10 @@ struct Contents {
   QString failure;  // why nothing was read, a clause for a message; empty when read
 };
 
-// All of the file at path. Anything at path that is not a file is refused
-// without being opened, and so is one that takes the file's place while it
-// is opened, and a file larger than the limit ("it is larger than 1 MB, the
-// most a picture of the program's own can be"), whatever its size says, so
-// that no file takes more memory than its reader allows. The failure is one
-// of those reasons or the system's ("No such file or directory").
+// All of the file at path, opened as Open opens it. A file larger than the
+// limit is refused too ("it is larger than 1 MB, the most a picture of the
+// program's own can be"), whatever its size says, so that no file takes
+// more memory than its reader allows.
 Contents Read(const QString& path, const Limit& limit);
 
 }  // namespace regularfile

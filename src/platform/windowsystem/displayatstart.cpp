@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -40,6 +41,10 @@ std::string OptionValue(int argc, char** argv, const char* name) {
 
 std::string Environment(const char* name) { return qgetenv(name).toStdString(); }
 
+// The display name, which names a screen (":1.3"), with the server's first
+// screen in its place (":1.0").
+std::string FirstScreenOf(const std::string& display) { return display.substr(0, display.rfind('.')) + ".0"; }
+
 // A connection to the X server at the display named by the source given
 // (DISPLAY or -display), or none once it has said why not. The X library
 // has already told the reason a server gave for refusing it.
@@ -49,10 +54,18 @@ xcb_connection_t* ConnectOrSayWhy(const std::string& display, const std::string&
   const int error = xcb_connection_has_error(own.connection);
   xcb_disconnect(own.connection);
   const std::string given = source + (source == "DISPLAY" ? "=" : " ") + display;
-  Refuse(error == XCB_CONN_CLOSED_PARSE_ERR
-             ? given + " names no display"
-             : "no X server answers at " + given + " (or the one there refused the connection)",
-         "point " + source + " at a running X server or, to run it without a desktop, start a virtual X server first");
+  std::string found = "no X server answers at " + given + " (or the one there refused the connection)";
+  std::string pointAt = "a running X server";
+  if (error == XCB_CONN_CLOSED_PARSE_ERR) found = given + " names no display";
+  char* host = nullptr;
+  int number = 0;
+  int screen = 0;
+  if (error == XCB_CONN_CLOSED_INVALID_SCREEN && xcb_parse_display(display.c_str(), &host, &number, &screen)) {
+    found = "the X server at " + given + " has no screen " + std::to_string(screen);
+    pointAt = "one of its screens (" + FirstScreenOf(display) + " is its first)";
+  }
+  std::free(host);
+  Refuse(found, "point " + source + " at " + pointAt + " or, to run it without a desktop, start a virtual X server first");
   return nullptr;
 }
 

@@ -8,8 +8,8 @@ struct xcb_connection_t;
 // Chooses X11 on a Wayland desktop that offers it (XWayland) and tries the
 // display Qt is to open: the one given on the command line (-display), else
 // DISPLAY; or, with neither and no platform asked for, the Wayland
-// compositor WAYLAND_DISPLAY names. Where none answers it says so on
-// standard error, with how to start one.
+// compositor WAYLAND_DISPLAY names. Where none answers, or its X server has
+// not the screen named, it says so on standard error, with how to start one.
 //
 // The X connection it tried with stays open while it lives, until Qt has
 // its own: an X server resets when its last client leaves, and closes the

@@ -1,5 +1,6 @@
 #include "platform/files/atomicfile.h"
 
+#include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
 #include "support/writefailures.h"
 
@@ -40,8 +41,8 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.bin"));
   const QByteArray longer(100000, 'x');
-  EXPECT_EQ(atomicfile::Write(path, longer), QString());
-  EXPECT_EQ(atomicfile::Write(path, "short"), QString());
+  EXPECT_EQ(atomicfile::Write(path, longer).reason, QString());
+  EXPECT_EQ(atomicfile::Write(path, "short").reason, QString());
   EXPECT_EQ(Contents(path), QByteArray("short"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
 }
@@ -50,7 +51,7 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
 // twelve bits) and, when given, this owner and group.
 void PlaceFile(const QString& path, mode_t mode, uid_t owner = static_cast<uid_t>(-1),
                gid_t group = static_cast<gid_t>(-1)) {
-  ASSERT_EQ(atomicfile::Write(path, "earlier"), QString());
+  ASSERT_EQ(atomicfile::Write(path, "earlier").reason, QString());
   const QByteArray name = QFile::encodeName(path);
   // The owner first: a change of owner clears the set-user and set-group bits.
   ASSERT_EQ(chown(name.constData(), owner, group), 0) << std::strerror(errno);
@@ -92,21 +93,22 @@ TEST(AtomicFile, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
     const QString path = dir.filePath(QString::number(mode, 8));
     SCOPED_TRACE(qPrintable(path));
     ASSERT_NO_FATAL_FAILURE(PlaceFile(path, mode));
-    EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+    EXPECT_EQ(atomicfile::Write(path, "later").reason, QString());
     EXPECT_EQ(Contents(path), QByteArray("later"));
     EXPECT_EQ(StatusOf(path).st_mode & 07777, mode);
   }
   const QString fresh = dir.filePath(QStringLiteral("new.bin"));
-  EXPECT_EQ(atomicfile::Write(fresh, "new"), QString());
+  EXPECT_EQ(atomicfile::Write(fresh, "new").reason, QString());
   EXPECT_EQ(StatusOf(fresh).st_mode & 07777, 0640u);
 }
 
 // Root keeps the file another user owns theirs, set-user and set-group bits
 // and all. An ordinary user may not give a file away, nor to a group not
 // theirs: the file they write is theirs, in their group where the old one's
-// is not, and keeps the mode but for a set-user bit of an owner it lost and
-// a set-group bit of a group it lost, as `cp -p` does, so that a user never
-// gets a set-user program of their own from another user's.
+// is not, and keeps the mode but for the set-user and set-group bits of an
+// owner it lost and the set-group bit of a group it lost, as `cp -p` does,
+// so that a user never gets a set-user or set-group program of their own
+// from another user's.
 TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   QTemporaryDir dir;
@@ -116,7 +118,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
 
   const QString byRoot = dir.filePath(QStringLiteral("by-root.bin"));
   ASSERT_NO_FATAL_FAILURE(PlaceFile(byRoot, 06755, kOwner, kGroup));
-  EXPECT_EQ(atomicfile::Write(byRoot, "later"), QString());
+  EXPECT_EQ(atomicfile::Write(byRoot, "later").reason, QString());
   const struct stat root = StatusOf(byRoot);
   EXPECT_EQ(root.st_uid, kOwner);
   EXPECT_EQ(root.st_gid, kGroup);
@@ -134,7 +136,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
   };
   const Case cases[] = {
       {kOwner, kGroup, 0646, 0646},
-      {kOwner, writersGroup, 06777, 02777},
+      {0, writersGroup, 06775, 0775},
       {kOwner, kGroup, 02777, 0777},
       {writer, kGroup, 06777, 04777},
   };
@@ -145,7 +147,7 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
     ASSERT_NO_FATAL_FAILURE(PlaceFile(path, c.mode, c.owner, c.group));
     {
       const AsOrdinaryUser user;
-      EXPECT_EQ(atomicfile::Write(path, "later"), QString());
+      EXPECT_EQ(atomicfile::Write(path, "later").reason, QString());
     }
     const struct stat user = StatusOf(path);
     EXPECT_EQ(Contents(path), QByteArray("later"));
@@ -153,6 +155,118 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
     EXPECT_EQ(user.st_gid, c.group == kGroup ? writersGroup : c.group);
     EXPECT_EQ(Octal(user.st_mode), Octal(c.kept));
   }
+}
+
+// A file of several names is one file, and a save over one of its names a
+// save over all of them: it is written in place, and a write that fails
+// part-way gives it back what it held, from a copy kept where nobody sees
+// it; with nowhere to keep one, nothing is written. It keeps its owner, and
+// its set-user and set-group bits, which a write by anyone but root clears,
+// where its owner writes it; another user's write drops them, as it drops
+// them from a file it replaces.
+TEST(AtomicFile, AFileOfTwoNamesIsWrittenInPlaceAndGivenBackWhatItHeldWhenTheWriteFails) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
+  const uid_t writer = [] {
+    const AsOrdinaryUser user;
+    return geteuid();
+  }();
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t kept;
+  };
+  std::vector<Case> cases = {{"owners", writer, 06775}};
+  // Another user's file, in a group of the writer's, needs root to be made.
+  if (geteuid() == 0) cases.push_back({"another-users", 0, 0775});
+  const QString closed = dir.filePath(QStringLiteral("closed"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+  ASSERT_TRUE(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
+  const std::pair<QString, std::string> temporaries[] = {
+      {closed, QStringLiteral("what it holds could not be kept aside in \"%1\" while it is written: Permission denied")
+                   .arg(closed)
+                   .toStdString()},
+      {dir.filePath(QStringLiteral("missing")),
+       "what it holds could not be kept aside in the temporary folder while it is written: No such file or directory"},
+  };
+  QStringList left = {QStringLiteral("closed")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(QLatin1String(c.name) + QStringLiteral(".bin"));
+    const QString other = dir.filePath(QLatin1String(c.name) + QStringLiteral("-too.bin"));
+    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, 06775, c.owner));
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0)
+        << std::strerror(errno);
+    left << QFileInfo(path).fileName() << QFileInfo(other).fileName();
+    const struct stat placed = StatusOf(path);
+    const auto expectBothNamesHold = [&](const QByteArray& bytes) {
+      for (const QString& name : {path, other}) {
+        SCOPED_TRACE(qPrintable(name));
+        const struct stat status = StatusOf(name);
+        EXPECT_EQ(Contents(name), bytes);
+        EXPECT_EQ(status.st_ino, placed.st_ino);
+        EXPECT_EQ(status.st_nlink, 2u);
+        EXPECT_EQ(status.st_uid, placed.st_uid);
+        EXPECT_EQ(status.st_gid, placed.st_gid);
+        EXPECT_EQ(Octal(status.st_mode), Octal(c.kept));
+      }
+    };
+    const AsOrdinaryUser user;
+    EXPECT_EQ(atomicfile::Write(path, "later").reason.toStdString(), "");
+    expectBothNamesHold("later");
+    {
+      const FileSizeLimit limit(1000);
+      const WriteFailure failure = atomicfile::Write(path, QByteArray(5000, 'x'));
+      EXPECT_EQ(failure.reason.toStdString(), "File too large");
+      EXPECT_EQ(failure.notPutBack.toStdString(), "");
+    }
+    expectBothNamesHold("later");
+    // Nowhere to keep what it holds: nothing is written.
+    for (const auto& [temporary, reason] : temporaries) {
+      const ScopedEnvironment environment({{"TMPDIR", QFile::encodeName(temporary).constData()}});
+      const WriteFailure failure = atomicfile::Write(path, "bytes");
+      EXPECT_EQ(failure.reason.toStdString(), reason);
+      EXPECT_EQ(failure.notPutBack.toStdString(), "");
+    }
+    expectBothNamesHold("later");
+  }
+  left.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), left);
+}
+
+// What a file written in place held is put back as a write put it there:
+// where that fails too, as when the holes of a sparse file no longer fit on
+// the disk the new bytes filled, the message does not call the file
+// unchanged.
+TEST(AtomicFile, AFileOfTwoNamesThatCannotBeGivenBackWhatItHeldIsSaidToBeDamaged) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("small"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
+  const SmallFileSystem small(folder, 64 << 10);
+  if (small.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << small.Why();
+  ASSERT_TRUE(small.Mounted()) << small.Why();
+  const QString path = QDir(folder).filePath(QStringLiteral("sparse.bin"));
+  const QString other = QDir(folder).filePath(QStringLiteral("sparse-too.bin"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write("earlier"), 7);
+    ASSERT_TRUE(file.resize(1 << 20));
+  }
+  ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0)
+      << std::strerror(errno);
+
+  const WriteFailure failure = atomicfile::Write(path, QByteArray(256 << 10, 'x'));
+  EXPECT_EQ(failure.reason.toStdString(), "No space left on device");
+  EXPECT_EQ(failure.notPutBack.toStdString(), "No space left on device");
+  EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), path, failure).toStdString(),
+            QStringLiteral("The image could not be saved as \"%1\": No space left on device. What it held could not "
+                           "be put back either (No space left on device): the file is damaged, under each of its "
+                           "names.")
+                .arg(path)
+                .toStdString());
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("sparse-too.bin"), QStringLiteral("sparse.bin")}));
 }
 
 // The access list of the file at path as getfacl shows it, or why there is
@@ -211,7 +325,7 @@ class KeptAttributes : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid()) << dir_.errorString().toStdString();
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), kOpenToAll));
     const QString probe = dir_.filePath(QStringLiteral("probe"));
-    ASSERT_EQ(atomicfile::Write(probe, "probe"), QString());
+    ASSERT_EQ(atomicfile::Write(probe, "probe").reason, QString());
     const std::string where = dir_.path().toStdString();
     if (setxattr(QFile::encodeName(probe).constData(), "user.probe", "1", 1, 0) != 0)
       GTEST_SKIP() << "the file system of " << where << " keeps no user.* attributes: " << std::strerror(errno);
@@ -273,7 +387,7 @@ TEST_F(KeptAttributes, AReplacedFileKeepsItsAccessListAndExtendedAttributes) {
     {
       std::optional<AsOrdinaryUser> user;
       if (!c.byRoot) user.emplace();
-      error = atomicfile::Write(path, "later");
+      error = atomicfile::Write(path, "later").reason;
     }
     EXPECT_EQ(error.toStdString(), "");
     EXPECT_EQ(Contents(path), QByteArray("later"));
@@ -303,7 +417,7 @@ TEST(AtomicFile, WhatIsNotAFileIsRefusedAtOnceAndLeftAsItIs) {
       const AsOrdinaryUser user;
       // Comes only long after: a write that opened the pipe waits for it.
       const LateReader reader(notFiles.Pipe());
-      error = atomicfile::Write(c.path, "bytes");
+      error = atomicfile::Write(c.path, "bytes").reason;
       EXPECT_FALSE(reader.Came()) << "the write waited for a reader";
     }
     EXPECT_EQ(error.toStdString(), c.reason);
@@ -320,10 +434,10 @@ TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
   const QString old = dir.filePath(QStringLiteral("old.bin"));
-  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  ASSERT_EQ(atomicfile::Write(old, "earlier").reason, QString());
   ASSERT_TRUE(QFile::setPermissions(old, kOpenToAll));
   const QString readOnly = dir.filePath(QStringLiteral("read-only.bin"));
-  ASSERT_EQ(atomicfile::Write(readOnly, "earlier"), QString());
+  ASSERT_EQ(atomicfile::Write(readOnly, "earlier").reason, QString());
   ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   struct Case {
     QString path;
@@ -342,7 +456,7 @@ TEST(AtomicFile, FailuresGiveTheSystemsReasonAndLeaveTheOldFile) {
     {
       const FileSizeLimit limit(1000);
       const AsOrdinaryUser user;  // root may write a read-only file
-      error = atomicfile::Write(c.path, c.bytes);
+      error = atomicfile::Write(c.path, c.bytes).reason;
     }
     // The system's words alone: the message around them names the file.
     EXPECT_EQ(error.toStdString(), c.reason);
@@ -364,7 +478,7 @@ std::string MountNamespace() {
 TEST(AtomicFile, AReadOnlyFileSystemIsNamedForAFileAlreadyThereAndANewOne) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.bin"));
-  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  ASSERT_EQ(atomicfile::Write(old, "earlier").reason, QString());
   const std::string machine = MountNamespace();
   const std::string folder = QDir::currentPath().toStdString();
   {
@@ -373,21 +487,21 @@ TEST(AtomicFile, AReadOnlyFileSystemIsNamedForAFileAlreadyThereAndANewOne) {
     ASSERT_TRUE(readOnly.Mounted()) << readOnly.Why();
     for (const QString& path : {old, dir.filePath(QStringLiteral("new.bin"))}) {
       SCOPED_TRACE(qPrintable(path));
-      EXPECT_EQ(atomicfile::Write(path, "bytes").toStdString(), "Read-only file system");
+      EXPECT_EQ(atomicfile::Write(path, "bytes").reason.toStdString(), "Read-only file system");
     }
   }
   EXPECT_EQ(Contents(old), QByteArray("earlier"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("old.bin")));
   EXPECT_EQ(MountNamespace(), machine);
   EXPECT_EQ(QDir::currentPath().toStdString(), folder);
-  EXPECT_EQ(atomicfile::Write(old, "later").toStdString(), "");
+  EXPECT_EQ(atomicfile::Write(old, "later").reason.toStdString(), "");
 }
 
 // The sentence after the reason says what the failed save left.
 TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.bin"));
-  ASSERT_EQ(atomicfile::Write(old, "earlier"), QString());
+  ASSERT_EQ(atomicfile::Write(old, "earlier").reason, QString());
   const QString pipe = dir.filePath(QStringLiteral("pipe.bin"));
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   const QString fresh = dir.filePath(QStringLiteral("new.bin"));
@@ -398,7 +512,7 @@ TEST(AtomicFile, TheMessageSaysWhatWasLeft) {
   for (const Case& c : {Case{old, "The file already there is unchanged."}, Case{fresh, "No file was made."},
                         Case{pipe, "Nothing was written to it."}}) {
     EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), c.path,
-                                         QStringLiteral("a reason"))
+                                         {QStringLiteral("a reason"), {}})
                   .toStdString(),
               QStringLiteral("The image could not be saved as \"%1\": a reason. %2")
                   .arg(c.path, QLatin1String(c.left))
