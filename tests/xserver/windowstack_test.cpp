@@ -252,6 +252,124 @@ TEST_F(ProgramWindow, AFrameIsLookedIntoAgainWhenWhatItHoldsChanges) {
   EXPECT_EQ(Showing(), ownShown - othersShown) << "windows put back into frames that show";
 }
 
+// Frames as mutter makes them, around the program's window and another
+// program's, each reaching past what it shows by an invisible border to
+// resize the window by: 1 pixel around the program's, 10 around the other.
+struct Framed : ProgramWindow {
+  const xcb_window_t own = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t client = other.Window({0, 0, 100, 60});
+  // What each shows: the window and its title bar.
+  const QRegion ownShown{100, 63, 300, 237};
+  const QRegion othersShown{330, 150, 100, 80};
+
+  xcb_window_t FrameOwn(TestWindowManager::Marked marked = TestWindowManager::Marked::First) {
+    return wm.Frame(own, {99, 62, 302, 239}, {1, 38}, {0, 0, 37, 0}, marked);
+  }
+  xcb_window_t FrameOthers(TestWindowManager::Marked marked = TestWindowManager::Marked::First) {
+    return wm.Frame(client, {320, 140, 120, 100}, {10, 30}, {0, 0, 20, 0}, marked);
+  }
+};
+
+// A window manager may mark a client only after it framed it: until then
+// the frame is taken whole, and from then on as what it shows.
+TEST_F(Framed, AClientMarkedAfterItWasFramedIsFollowed) {
+  FrameOwn(TestWindowManager::Marked::Later);
+  FrameOthers(TestWindowManager::Marked::Later);
+  CatchUp();
+  ASSERT_EQ(Showing(), QRegion(99, 62, 302, 239) - QRect(320, 140, 120, 100)) << "frames taken whole until marked";
+
+  wm.Mark(own);
+  wm.Mark(client);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - othersShown);
+}
+
+// mutter keeps minimised windows, and those of other workspaces, mapped,
+// and marks their clients Iconic: such a frame shows nothing and hides
+// nothing.
+TEST_F(Framed, AFrameWhoseClientIsIconicShowsAndHidesNothing) {
+  FrameOwn();
+  FrameOthers();
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown - othersShown);
+
+  wm.Mark(client, TestWindowManager::State::Iconic);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown) << "another program's window minimised";
+  wm.Mark(own, TestWindowManager::State::Iconic);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion()) << "the program's window minimised";
+  wm.Mark(own);
+  wm.Mark(client);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - othersShown) << "both shown again";
+}
+
+// fluxbox and i3 put windows together as the tabs of one frame: a client
+// goes straight from its frame into another, the one shown there before is
+// unmapped, and the old frame destroyed.
+TEST_F(Framed, AClientMovedStraightIntoAnotherFrameIsFollowed) {
+  FrameOwn();
+  const xcb_window_t xterm = other.Window({0, 0, 100, 60});
+  const xcb_window_t tabs = wm.Frame(xterm, {600, 500, 100, 80}, {0, 20}, {0, 0, 20, 0});
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown);
+
+  wm.MoveIntoTab(own, tabs, {0, 20});
+  wm.SetFrameExtents(own, {0, 0, 20, 0});
+  wm.Resize(tabs, 300, 220);
+  wm.Move(tabs, 100, 80);
+  CatchUp();
+  const QRegion tabShown(100, 80, 300, 220);
+  EXPECT_EQ(Showing(), tabShown) << "the program's window the tab shown in another frame";
+
+  // Another program's window put the same way into a small frame over the
+  // program's, shown there now.
+  wm.Frame(client, {700, 600, 100, 80}, {0, 20}, {0, 0, 20, 0});
+  const xcb_window_t small = other.Window({0, 0, 40, 30});
+  const xcb_window_t over = wm.Frame(small, {150, 150, 40, 50}, {0, 20}, {0, 0, 20, 0});
+  CatchUp();
+  ASSERT_EQ(Showing(), tabShown - QRect(150, 150, 40, 50));
+  wm.MoveIntoTab(client, over, {0, 20});
+  wm.Resize(over, 100, 80);
+  CatchUp();
+  EXPECT_EQ(Showing(), tabShown - QRect(150, 150, 100, 80)) << "another's window the tab shown over it";
+}
+
+// Other programs' windows above the program's that hide part of it are
+// named bottom first, each with the window its window manager handles in
+// it, none for one that bypasses the manager; one below it, beside it, or
+// hidden as Iconic is not.
+TEST_F(Framed, OthersAboveAreNamedWithTheirClients) {
+  FrameOwn();
+  const xcb_window_t below = other.Window({150, 120, 50, 50});
+  other.Lower(below);
+  const xcb_window_t othersFrame = FrameOthers();
+  const xcb_window_t menu = other.Window({150, 120, 50, 50});
+  other.Window({900, 900, 50, 50});
+  const xcb_window_t minimised = other.Window({0, 0, 50, 40});
+  wm.Frame(minimised, {200, 200, 50, 60}, {0, 20}, {0, 0, 20, 0});
+  wm.Mark(minimised, TestWindowManager::State::Iconic);
+  CatchUp();
+  const std::vector<windowstack::Above> expected{{othersFrame, client}, {menu, 0}};
+  EXPECT_EQ(windowstack::OthersAbove(window.winId(), {window.winId()}), expected);
+}
+
+// Any client may send a report made up as the X server's: only the
+// server's own count.
+TEST_F(Framed, ReportsAnotherClientMadeUpChangeNothing) {
+  const xcb_window_t ownFrame = FrameOwn();
+  const QRect over(300, 50, 200, 100);
+  const xcb_window_t overWindow = other.Window(over);
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown - over);
+
+  other.MakeUpDestroyed(overWindow);
+  other.MakeUpUnmapped(ownFrame);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - over);
+}
+
 // Word of a change goes to those who watch the program's windows only
 // where the change can touch them: where they lie, or lay before it.
 TEST_F(ProgramWindow, WordOfAChangeComesWhereTheProgramsWindowsLieOrLay) {
@@ -303,6 +421,9 @@ TEST_F(ProgramWindow, ReportsReadWhileAnAnswerIsAwaitedAreTakenIn) {
 
 // The same for an answer to a question asked without waiting.
 TEST_F(ProgramWindow, AnswersReadWhileAnotherAnswerIsAwaitedAreTakenIn) {
+  // No read the view queued before (its first, when this test made it)
+  // may take the answer in instead.
+  QCoreApplication::processEvents();
   const QRegion program(100, 100, 300, 200);
   // The program's own window found before the server is held.
   QRegion seen = Showing();
@@ -311,10 +432,11 @@ TEST_F(ProgramWindow, AnswersReadWhileAnotherAnswerIsAwaitedAreTakenIn) {
   const QRect over(150, 120, 200, 150);
   const xcb_window_t window = other.Window(over);
   other.SetShape(window, XCB_SHAPE_SK_BOUNDING, Ring(over.size()));
-  const xcb_window_t away = other.Window({600, 600, 10, 10});
-  // The view reads the reports and asks the shape, which the server holds.
+  // The view reads the reports and asks the shape, which the server holds;
+  // then where a window it does not know yet lies is asked and awaited.
   other.Grab();
   Showing();
+  const xcb_window_t away = other.Window({600, 600, 10, 10});
   other.Ungrab();
   windowstack::Frames({away});
   const QRegion expected = program - Ring(over.size()).translated(over.topLeft());
