@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace windowstack {
@@ -141,40 +142,26 @@ std::unordered_set<xcb_window_t> ServerView::TopLevelsShowing(const std::vector<
 // The whole view anew, with the server held still: no report from before
 // it counts, and none can come in between.
 void ServerView::Resync() {
-  struct Described {
-    xcb_window_t window;
-    Reply<xcb_get_window_attributes_reply_t> attributes;
-    Reply<xcb_get_geometry_reply_t> geometry;
-  };
   validFrom_ = xcb_grab_server(c_).sequence;
   Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
-  std::vector<xcb_window_t> children;
+  std::vector<xcb_window_t> tops;
   if (tree) {
-    const xcb_window_t* all = xcb_query_tree_children(tree.get());
-    std::copy_if(all, all + xcb_query_tree_children_length(tree.get()), std::back_inserter(children),
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    std::copy_if(children, children + xcb_query_tree_children_length(tree.get()), std::back_inserter(tops),
                  [this](xcb_window_t child) { return !ServersOwn(child); });
   }
-  std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
-  for (const xcb_window_t child : children) asked.emplace_back(xcb_get_window_attributes(c_, child), xcb_get_geometry(c_, child));
-  std::vector<Described> described;
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    Described window{children[i], Reply<xcb_get_window_attributes_reply_t>(
-                                      xcb_get_window_attributes_reply(c_, asked[i].first, nullptr)),
-                     Reply<xcb_get_geometry_reply_t>(xcb_get_geometry_reply(c_, asked[i].second, nullptr))};
-    // None when the window is gone meanwhile.
-    if (window.attributes && window.geometry) described.push_back(std::move(window));
-  }
-  xcb_ungrab_server(c_);
-  std::vector<xcb_window_t> tops;
-  for (const Described& window : described) tops.push_back(window.window);
   tree_.Restart(tops);
   TakeChanges();
-  for (const Described& window : described) {
-    TopLevel& top = *Find(window.window);
-    const xcb_get_geometry_reply_t& g = *window.geometry;
-    Place(top.look, g.x, g.y, g.width, g.height, g.border_width);
-    TakeKind(top, *window.attributes);
+  std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
+  for (const xcb_window_t top : tops) asked.emplace_back(xcb_get_window_attributes(c_, top), xcb_get_geometry(c_, top));
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, asked[i].first, nullptr));
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, asked[i].second, nullptr));
+    TopLevel& top = *Find(tops[i]);
+    if (g) Place(top.look, g->x, g->y, g->width, g->height, g->border_width);
+    if (a) TakeKind(top, *a);
   }
+  xcb_ungrab_server(c_);
   SendQuestions();
 }
 
