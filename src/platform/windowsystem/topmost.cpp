@@ -78,7 +78,8 @@ class Keeper : public QObject {
     queued_ = false;
     const QWindow* window = window_.windowHandle();
     if (!window_.isVisible() || !window) return;
-    const std::vector<WId> above = programwindows::OthersAbove(*window);  // bottom first
+    std::vector<WId> above;  // bottom first
+    for (const windowstack::Above& other : programwindows::OthersAbove(*window)) above.push_back(other.top);
     const qint64 now = clock_.elapsed();
     const auto isAbove = [&above](WId w) { return std::find(above.begin(), above.end(), w) != above.end(); };
     std::erase_if(leftAbove_, [now](const auto& left) { return now - left.second > kForgetMs; });
