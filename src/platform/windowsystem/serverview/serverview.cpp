@@ -272,7 +272,9 @@ QRegion ServerView::TakeChanges() {
         }
         break;
       case WindowTree::Change::Kind::Client:
-        if (TopLevel* top = Find(change->top)) changed += LookAtContent(*top);
+        // Which window a manager handles there is news where nothing shows
+        // otherwise: the overlay is kept above managed windows only.
+        if (TopLevel* top = Find(change->top)) changed += LookAtContent(*top) + Covers(*top);
         break;
     }
   }
