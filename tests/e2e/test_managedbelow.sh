@@ -17,7 +17,8 @@ for manager in marco fluxbox; do
   expect_guides_over "$xterm" "$manager, an xterm opened after the program"
   restart_manager
   expect_guides_over "$xterm" "$manager restarted, the xterm opened before"
-  expect_line_around "$control" "$manager restarted, the control window"
+  # (marco's compositor draws a shadow around a frame, over the line.)
+  expect_no_guide_over "$control" "$manager restarted, the control window"
   first=$xterm
   open_xterm_across_the_line 420
   expect_guides_over "$xterm" "$manager restarted, an xterm opened after the restart"
@@ -26,7 +27,7 @@ for manager in marco fluxbox; do
 done
 
 # A window that bypasses the window manager, mapped later over the xterm,
-# stays above the overlay, also once the xterm has moved under it.
+# stays above the overlay, also once the xterm has moved from under it.
 start_x 1920x1080 bare
 start_manager marco
 program_under_the_line marco
@@ -38,7 +39,7 @@ eventually grep -q shown "$WORK/cover.log" || fail "the unmanaged window did not
 no_guide_over_unmanaged() { [ "$(red_in "$WORK/shot.png" 200x100+700+150)" = 0 ]; }
 screen_shows no_guide_over_unmanaged ||
   fail "$(red_in "$WORK/shot.png" 200x100+700+150) guide pixels over a window mapped later that bypasses the window manager"
-xdotool windowmove "$xterm" 690 190
+xdotool windowmove "$xterm" 690 260
 wait_placed "$xterm"
 expect_guides_over "$xterm" "marco, the xterm moved"
 screen_shows no_guide_over_unmanaged ||

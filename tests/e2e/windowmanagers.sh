@@ -48,10 +48,11 @@ start_manager() {
   eventually new_manager_ready "$before" || fail "$1 did not take the screen: $(cat "$WORK/$1.log")"
 }
 
-# Ends the window manager, as a crash or a configuration change does, and
-# starts it again.
+# Ends the window manager as a crash does, and starts it again, as a user
+# does next. (Asked to end, fluxbox at times hangs in its own handler of
+# the signal.)
 restart_manager() {
-  kill "$MANAGER_PID"
+  kill -KILL "$MANAGER_PID"
   wait "$MANAGER_PID" 2>/dev/null || true
   start_manager "$MANAGER"
 }
@@ -67,9 +68,11 @@ program_under_the_line() {
   find_control_window
 }
 
-# Moves a window's frame across the golden line, its top at y.
+# Moves a window's frame across the golden line, its middle on it, its top
+# at y.
 across_the_line() {
-  xdotool windowmove "$1" 620 "$2"
+  window_place "$1"
+  xdotool windowmove "$1" $((756 - ww / 2)) "$2"
   wait_placed "$1"
   visible_frame "$1"
   [ "$vx" -lt 750 ] && [ $((vx + vw)) -gt 762 ] || fail "$3: window $1 stands at $vx, off the line"
@@ -85,26 +88,28 @@ visible_frame() {
   vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
 }
 
-# Whether a click at x, y goes to the window (metacity names the window
-# itself, not its frame, as the one under the pointer).
-clicks_go_to() { [ "$(top_level_of "$(window_under_pointer "$1" "$2")")" = "$(top_level_of "$3")" ]; }
-
 no_guide_over_window() { [ "$(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy")" = 0 ]; }
 
-# No guide over what shows of the window, the golden line right above and
-# below that, and the clicks along the line the window's.
-expect_line_around() {
+# No guide over what shows of the window, and the clicks along the line
+# the window's.
+expect_no_guide_over() {
   local window=$1 what=$2 y
   visible_frame "$window"
   park_pointer
   screen_shows no_guide_over_window ||
     fail "$what: $(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy") guide pixels over the window at ${vw}x$vh+$vx+$vy"
-  expect_pixel 756 $((vy - 1)) FF0000 "$what: the golden line right above the window"
-  expect_pixel 756 $((vy + vh)) FF0000 "$what: the golden line right below the window"
   for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do
-    eventually clicks_go_to 756 "$y" "$window" ||
+    eventually pointer_goes_to 756 "$y" "$window" ||
       fail "$what: the pointer at 756,$y goes to window $(window_under_pointer 756 "$y"), not $window"
   done
+  park_pointer
+}
+
+# The same, and the golden line right above and below what shows of it.
+expect_line_around() {
+  expect_no_guide_over "$1" "$2"
+  expect_pixel 756 $((vy - 1)) FF0000 "$2: the golden line right above the window"
+  expect_pixel 756 $((vy + vh)) FF0000 "$2: the golden line right below the window"
 }
 
 # Opens an xterm whose frame the golden line crosses, its top at y: sets
