@@ -51,7 +51,7 @@ fail() {
   [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "$KEPT/last-screenshot.png" &&
     echo "last screenshot kept in $KEPT_NAME/last-screenshot.png" >&2
   # The screen as the failure found it, which the last screenshot may not show.
-  [ -n "${DISPLAY:-}" ] && import -window root "$KEPT/screen-now.png" 2>/dev/null &&
+  [ -n "${DISPLAY:-}" ] && "$BUILD_DIR/e2e_screengrab" "$KEPT/screen-now.png" 2>/dev/null &&
     echo "the screen now in $KEPT_NAME/screen-now.png" >&2
   exit 1
 }
@@ -172,7 +172,7 @@ wait_keys() {
 }
 
 # Takes a screenshot: to $WORK/shot.png, which the checks below read.
-screenshot() { import -window root "$WORK/shot.png"; }
+screenshot() { "$BUILD_DIR/e2e_screengrab" "$WORK/shot.png"; }
 
 # Takes screenshots until the command, a check of the last one, succeeds:
 # fails if none did within the limit.
