@@ -270,6 +270,7 @@ QRegion ServerView::TakeChanges() {
           changed += Covers(at->second);
           tops_.erase(at);
         }
+        questions_.Drop(change->top);
         break;
       case WindowTree::Change::Kind::Client:
         if (TopLevel* top = Find(change->top)) changed += LookAtContent(*top);
