@@ -19,7 +19,7 @@ void TestWindowManager::Mark(xcb_window_t client, State state) {
 }
 
 void TestWindowManager::MoveIntoTab(xcb_window_t client, xcb_window_t frame, QPoint at) {
-  if (const auto shown = shownIn_.find(frame); shown != shownIn_.end()) Unmap(shown->second);
+  HideShown(frame);
   Reparent(client, frame, at.x(), at.y());
   if (const auto old = frameOf_.find(client); old != frameOf_.end()) {
     shownIn_.erase(old->second);
@@ -27,4 +27,15 @@ void TestWindowManager::MoveIntoTab(xcb_window_t client, xcb_window_t frame, QPo
   }
   frameOf_[client] = frame;
   shownIn_[frame] = client;
+}
+
+void TestWindowManager::ShowTab(xcb_window_t client) {
+  const xcb_window_t frame = frameOf_.at(client);
+  HideShown(frame);
+  Map(client);
+  shownIn_[frame] = client;
+}
+
+void TestWindowManager::HideShown(xcb_window_t frame) {
+  if (const auto shown = shownIn_.find(frame); shown != shownIn_.end()) Unmap(shown->second);
 }

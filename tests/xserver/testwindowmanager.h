@@ -38,8 +38,13 @@ class TestWindowManager : public OtherClient {
   // as the tab shown there: the client shown there before is unmapped, and
   // the old frame destroyed.
   void MoveIntoTab(xcb_window_t client, xcb_window_t frame, QPoint at);
+  // Shows another tab of a frame: that client is mapped, the one shown
+  // before unmapped.
+  void ShowTab(xcb_window_t client);
 
  private:
   std::unordered_map<xcb_window_t, xcb_window_t> frameOf_;  // of each client
   std::unordered_map<xcb_window_t, xcb_window_t> shownIn_;  // the client each frame shows
+
+  void HideShown(xcb_window_t frame);
 };

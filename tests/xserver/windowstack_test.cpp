@@ -322,6 +322,12 @@ TEST_F(Framed, AClientMovedStraightIntoAnotherFrameIsFollowed) {
   CatchUp();
   const QRegion tabShown(100, 80, 300, 220);
   EXPECT_EQ(Showing(), tabShown) << "the program's window the tab shown in another frame";
+  wm.ShowTab(xterm);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion()) << "the program's window a tab not shown";
+  wm.ShowTab(own);
+  CatchUp();
+  ASSERT_EQ(Showing(), tabShown);
 
   // Another program's window put the same way into a small frame over the
   // program's, shown there now.

@@ -19,6 +19,14 @@ bool Questions::Waiting(xcb_window_t window, Asked what, std::uint32_t after) co
   });
 }
 
+void Questions::Drop(xcb_window_t window) {
+  std::erase_if(pending_, [this, window](const Pending& asked) {
+    if (asked.window != window) return false;
+    if (!asked.read) xcb_discard_reply(c_, asked.sequence);
+    return true;
+  });
+}
+
 bool Questions::ReadFirst() {
   Pending& first = pending_.front();
   void* reply = nullptr;

@@ -45,6 +45,9 @@ class Questions {
   // number `after`, is still to be answered.
   bool Waiting(xcb_window_t window, Asked what, std::uint32_t after) const;
   bool Empty() const { return pending_.empty(); }
+  // Drops the questions about a window gone, unanswered: a storm of
+  // short-lived windows costs no more than their reports.
+  void Drop(xcb_window_t window);
 
   // The first question's answer: whether it was read before, read now if
   // it is here, its request's number, and taken.

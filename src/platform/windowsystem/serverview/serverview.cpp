@@ -270,6 +270,7 @@ QRegion ServerView::TakeChanges() {
           changed += Covers(at->second);
           tops_.erase(at);
         }
+        questions_.Drop(change->top);
         break;
       case WindowTree::Change::Kind::Client:
         // Which window a manager handles there is news where nothing shows

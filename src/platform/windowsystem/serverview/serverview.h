@@ -71,7 +71,7 @@ class ServerView : public QObject {
   bool ServersOwn(xcb_window_t window) const { return (window & ~idMask_) == (root_ & ~idMask_); }
   static bool Blended();
   // What of a window hides others, or shows, on the screen: nothing while
-  // it is unmapped.
+  // it is unmapped, or its window manager hides it.
   static QRegion Covers(const TopLevel& window);
 
   // The view as a whole (serverview.cpp).

@@ -96,27 +96,31 @@ void ServerView::Learn(TopLevel& top) {
 void ServerView::SendQuestions() {
   for (const xcb_window_t id : std::exchange(mapped_, {}))
     if (TopLevel* top = Find(id); top && top->mapped) Learn(*top);
-  for (const WindowTree::LookInto& into : tree_.TakeLookIntos()) {
+  tree_.TakeLookIntos([this](const WindowTree::LookInto& into) {
     const std::uint32_t events =
         XCB_EVENT_MASK_PROPERTY_CHANGE | (into.children ? XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY : 0);
     xcb_change_window_attributes(c_, into.life.window, XCB_CW_EVENT_MASK, &events);
     if (into.inner) AskMapped(into.life);
     AskMark(into.life);
     if (into.children) AskChildren(into.life);
-  }
+  });
   xcb_flush(c_);
 }
 
 // What the tree knows of the top-level window's client is known or has
 // changed: it shows nothing while its client is marked Iconic, and what
 // shows of it is asked of its client anew when that is another window.
+// What shows changes at once only where it is hidden or shown, or what
+// was known of it is let go; the rest as the answers come.
 QRegion ServerView::LookAtContent(TopLevel& top) {
   const xcb_window_t client = tree_.ClientOf(top.id);
   const xcb_window_t content = client != XCB_NONE ? client : top.id;
-  return ChangeLook(top, [&] {
-    top.look.hidden = tree_.ClientIconic(top.id);
-    if (content != top.content) LookAt(top, content);
-  });
+  const bool hidden = tree_.ClientIconic(top.id);
+  const bool changes = hidden != top.look.hidden || (top.content != XCB_NONE && content != top.content);
+  const QRegion was = changes ? Covers(top) : QRegion();
+  top.look.hidden = hidden;
+  if (content != top.content) LookAt(top, content);
+  return changes ? was + Covers(top) : QRegion();
 }
 
 // What shows of the window it holds is asked: in a frame its place and the

@@ -29,8 +29,9 @@ void WindowTree::Destroyed(xcb_window_t window) {
   Node* node = Find(window);
   if (!node) return;
   const xcb_window_t top = TopOf(*node);
+  const bool matters = Matters(*node);
   Remove(*node);
-  Refresh(top);
+  if (matters) Refresh(top);
 }
 
 // Into a window whose children are known, or out of the tree. A window
@@ -46,16 +47,19 @@ void WindowTree::Reparented(xcb_window_t window, xcb_window_t parent) {
     return;
   }
   const xcb_window_t from = node ? TopOf(*node) : XCB_NONE;
+  const bool matters = node && Matters(*node);
   if (node && to && node->depth > 0 && node->depth == to->depth + 1) {
     Detach(*node);
     Attach(*node, *to);
-    Refresh(from);
-    Refresh(TopOf(*node));
+    if (matters) {
+      Refresh(from);
+      Refresh(TopOf(*node));
+    }
     return;
   }
   if (node) {
     Remove(*node);
-    Refresh(from);
+    if (matters) Refresh(from);
   }
   if (to) Add(window, *to, false);
 }
@@ -72,7 +76,7 @@ void WindowTree::Restacked(xcb_window_t window, xcb_window_t sibling) {
   stack.erase(at);
   const auto under = std::find(stack.begin(), stack.end(), sibling);
   stack.insert(under == stack.end() ? stack.begin() : under + 1, window);
-  if (node->depth > 0) Refresh(TopOf(*node));
+  if (Matters(*node)) Refresh(TopOf(*node));
 }
 
 void WindowTree::Circulated(xcb_window_t window, bool onTop) {
@@ -82,14 +86,14 @@ void WindowTree::Circulated(xcb_window_t window, bool onTop) {
   std::vector<xcb_window_t>& stack = parent->children;
   stack.erase(std::find(stack.begin(), stack.end(), window));
   stack.insert(onTop ? stack.end() : stack.begin(), window);
-  if (node->depth > 0) Refresh(TopOf(*node));
+  if (Matters(*node)) Refresh(TopOf(*node));
 }
 
 void WindowTree::Mapped(xcb_window_t window, bool mapped) {
   Node* node = Find(window);
   if (!node || node->mapped == mapped) return;
   node->mapped = mapped;
-  if (node->depth > 0) Refresh(TopOf(*node));
+  if (Matters(*node)) Refresh(TopOf(*node));
 }
 
 bool WindowTree::Open(xcb_window_t top) {
@@ -124,11 +128,11 @@ void WindowTree::TakeMark(Life life, Mark mark) {
   if (changed || node->depth == 0) Refresh(TopOf(*node));
 }
 
-std::vector<WindowTree::LookInto> WindowTree::TakeLookIntos() {
-  std::vector<LookInto> due;
-  for (const Life& life : std::exchange(toLookInto_, {}))
-    if (const Node* node = Find(life)) due.push_back({life, node->depth > 0, node->depth < kDeepest});
-  return due;
+void WindowTree::TakeLookIntos(const std::function<void(const LookInto&)>& lookInto) {
+  std::swap(due_, toLookInto_);
+  for (const Life& life : due_)
+    if (const Node* node = Find(life)) lookInto({life, node->depth > 0, node->depth < kDeepest});
+  due_.clear();
 }
 
 std::optional<WindowTree::Change> WindowTree::NextChange() {
@@ -223,6 +227,16 @@ void WindowTree::Refresh(xcb_window_t window) {
   top->client = client;
   top->clientMark = mark;
   changes_.push_back({Change::Kind::Client, top->id});
+}
+
+bool WindowTree::Matters(const Node& node) const { return node.depth > 0 && HoldsMark(node); }
+
+bool WindowTree::HoldsMark(const Node& node) const {
+  if (node.mark != Mark::None) return true;
+  return std::any_of(node.children.begin(), node.children.end(), [this](xcb_window_t child) {
+    const Node* inner = Find(child);
+    return inner && HoldsMark(*inner);
+  });
 }
 
 // The first window marked, from the top of the stack down and each window

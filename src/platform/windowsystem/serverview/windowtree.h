@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -70,8 +71,8 @@ class WindowTree {
   void TakeMapped(Life life, bool mapped);
   void TakeMark(Life life, Mark mark);
 
-  // The windows to look into now, each once.
-  std::vector<LookInto> TakeLookIntos();
+  // Gives each window to look into now, once.
+  void TakeLookIntos(const std::function<void(const LookInto&)>& lookInto);
   std::optional<Change> NextChange();
 
   std::optional<Life> LifeOf(xcb_window_t window) const;
@@ -120,6 +121,11 @@ class WindowTree {
   void Detach(const Node& node);
   void Attach(Node& node, Node& parent);
   void OpenNode(Node& node);
+  // Whether a change of the window, inside a top-level one, can change
+  // which is its client: where it is marked or holds one marked. A frame's
+  // decorations come and go, move and are mapped and unmapped as they like.
+  bool Matters(const Node& node) const;
+  bool HoldsMark(const Node& node) const;
   // Its client found anew, and a change queued when it is another one or
   // marked otherwise.
   void Refresh(xcb_window_t window);
@@ -130,6 +136,7 @@ class WindowTree {
   std::uint64_t serials_ = 0;
   std::unordered_map<xcb_window_t, Node> nodes_;
   std::vector<Life> toLookInto_;
+  std::vector<Life> due_;  // being given, its memory kept for the next
   std::deque<Change> changes_;
 };
 
