@@ -13,9 +13,17 @@ BUILD_DIR="$(dirname "$PROGRAM")"
 WORK="$(mktemp -d)"
 PIDS=()
 
-# Ends every process started here: the X server, its managers, the program.
+# Ends every process started here: the X server, its managers, the program;
+# the last started first, so that no client outlives its X server. One that
+# has not ended five seconds after being asked is killed: fluxbox, asked
+# while it talks to the X server, may hang in its own handler of the signal.
 stop_session() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local i pid
+  for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   PIDS=()
 }
@@ -43,7 +51,7 @@ fail() {
   [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "$KEPT/last-screenshot.png" &&
     echo "last screenshot kept in $KEPT_NAME/last-screenshot.png" >&2
   # The screen as the failure found it, which the last screenshot may not show.
-  [ -n "${DISPLAY:-}" ] && import -window root "$KEPT/screen-now.png" 2>/dev/null &&
+  [ -n "${DISPLAY:-}" ] && "$BUILD_DIR/e2e_screengrab" "$KEPT/screen-now.png" 2>/dev/null &&
     echo "the screen now in $KEPT_NAME/screen-now.png" >&2
   exit 1
 }
@@ -164,7 +172,7 @@ wait_keys() {
 }
 
 # Takes a screenshot: to $WORK/shot.png, which the checks below read.
-screenshot() { import -window root "$WORK/shot.png"; }
+screenshot() { "$BUILD_DIR/e2e_screengrab" "$WORK/shot.png"; }
 
 # Takes screenshots until the command, a check of the last one, succeeds:
 # fails if none did within the limit.
@@ -501,7 +509,7 @@ red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
 # frame, under a window manager) that takes a click there.
 window_under_pointer() {
   xdotool mousemove "$1" "$2"
-  xdotool getmouselocation --shell | awk -F= '/^WINDOW/ {print $2}'
+  "$BUILD_DIR/e2e_pointerwindow"
 }
 
 # The top-level window (a frame, under a window manager) that holds a window.

@@ -7,6 +7,8 @@
 #include "platform/windowsystem/windowshape.h"
 #include "platform/windowsystem/windowstack.h"
 #include "support/waiting.h"
+#include "xserver/otherclient.h"
+#include "xserver/testwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +16,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <xcb/composite.h>
 #include <xcb/record.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -22,7 +23,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -30,158 +30,6 @@
 #include <vector>
 
 namespace {
-
-// Another client of the same X server.
-class OtherClient {
- public:
-  OtherClient()
-      : c_(xcb_connect(nullptr, nullptr)), screen_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data), root_(screen_->root) {}
-  ~OtherClient() { xcb_disconnect(c_); }
-  OtherClient(const OtherClient&) = delete;
-  OtherClient& operator=(const OtherClient&) = delete;
-
-  // r is the window's own area; a border lies around it.
-  xcb_window_t Window(QRect r, xcb_window_class_t kind = XCB_WINDOW_CLASS_INPUT_OUTPUT, int border = 0) {
-    const xcb_window_t id = xcb_generate_id(c_);
-    const std::uint32_t overrideRedirect = 1;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, id, root_, static_cast<std::int16_t>(r.x() - border),
-                      static_cast<std::int16_t>(r.y() - border), static_cast<std::uint16_t>(r.width()),
-                      static_cast<std::uint16_t>(r.height()), static_cast<std::uint16_t>(border), kind,
-                      XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-    xcb_map_window(c_, id);
-    return Done(id);
-  }
-  // A window with an alpha channel, in parent (the root by default), mapped.
-  xcb_window_t AlphaWindow(QRect r, xcb_window_t parent = XCB_NONE) {
-    const xcb_visualid_t visual = ArgbVisual();
-    const xcb_colormap_t colormap = xcb_generate_id(c_);
-    xcb_create_colormap(c_, XCB_COLORMAP_ALLOC_NONE, colormap, root_, visual);
-    const xcb_window_t id = xcb_generate_id(c_);
-    const std::uint32_t values[] = {0, 1, colormap};
-    xcb_create_window(c_, 32, id, parent == XCB_NONE ? root_ : parent, static_cast<std::int16_t>(r.x()),
-                      static_cast<std::int16_t>(r.y()), static_cast<std::uint16_t>(r.width()),
-                      static_cast<std::uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual,
-                      XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_COLORMAP, values);
-    xcb_map_window(c_, id);
-    return Done(id);
-  }
-  void Move(xcb_window_t id, int x, int y) {
-    const std::uint32_t place[] = {static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)};
-    xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-    Done(id);
-  }
-  void Resize(xcb_window_t id, int width, int height) {
-    const std::uint32_t size[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
-    xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    Done(id);
-  }
-  void Raise(xcb_window_t id) { Stack(id, XCB_STACK_MODE_ABOVE); }
-  void Lower(xcb_window_t id) { Stack(id, XCB_STACK_MODE_BELOW); }
-  void Unmap(xcb_window_t id) { xcb_unmap_window(c_, id), Done(id); }
-  void Map(xcb_window_t id) { xcb_map_window(c_, id), Done(id); }
-  xcb_window_t Root() const { return root_; }
-  void Reparent(xcb_window_t id, xcb_window_t parent, int x, int y) {
-    xcb_reparent_window(c_, id, parent, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-    Done(id);
-  }
-  // Sets a shape, in the window's own pixels; no rectangles at all unshapes it.
-  void SetShape(xcb_window_t id, xcb_shape_kind_t kind, const QRegion& shape) {
-    std::vector<xcb_rectangle_t> rects;
-    for (const QRect& r : shape)
-      rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
-                       static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
-    xcb_shape_rectangles(c_, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
-                         static_cast<std::uint32_t>(rects.size()), rects.data());
-    Done(id);
-  }
-  void Unshape(xcb_window_t id, xcb_shape_kind_t kind) {
-    xcb_shape_mask(c_, XCB_SHAPE_SO_SET, kind, id, 0, 0, XCB_NONE);
-    Done(id);
-  }
-  // The shadow a client-side decorated window names: left, right, top, bottom.
-  void SetShadow(xcb_window_t id, std::initializer_list<std::uint32_t> margins) {
-    SetMargins(id, "_GTK_FRAME_EXTENTS", margins);
-  }
-  // The decorations a window manager names around a window it framed.
-  void SetFrameExtents(xcb_window_t id, std::initializer_list<std::uint32_t> margins) {
-    SetMargins(id, "_NET_FRAME_EXTENTS", margins);
-  }
-  // As a window manager marks the windows it manages.
-  void MarkManaged(xcb_window_t id) {
-    const xcb_atom_t state = Atom("WM_STATE");
-    const std::uint32_t normal[] = {1, XCB_NONE};
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, state, state, 32, 2, normal);
-    Done(id);
-  }
-  // Puts a window in a frame as a window manager does, and names the
-  // decorations around it (left, right, top, bottom): the frame made, the
-  // window taken into it at `at` and marked as managed, then the frame
-  // mapped. Gives the frame.
-  xcb_window_t Frame(xcb_window_t client, QRect frame, QPoint at, std::initializer_list<std::uint32_t> decorations) {
-    const xcb_window_t id = Window(frame);
-    MarkManaged(client);
-    SetFrameExtents(client, decorations);
-    Unmap(id);
-    Reparent(client, id, at.x(), at.y());
-    Map(id);
-    return id;
-  }
-  // Takes the screen as a compositing manager does, for as long as the
-  // window given back lives.
-  xcb_window_t Composite() {
-    const xcb_window_t owner = Window({-10, -10, 1, 1}, XCB_WINDOW_CLASS_INPUT_ONLY);
-    xcb_set_selection_owner(c_, owner, Atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
-    return Done(owner);
-  }
-  void Destroy(xcb_window_t id) { xcb_destroy_window(c_, id), Done(id); }
-  // Holds the server still for this client alone, as window managers do
-  // while they frame a window.
-  void Grab() { xcb_grab_server(c_), Done(root_); }
-  void Ungrab() { xcb_ungrab_server(c_), Done(root_); }
-  // The screen-sized window the X server makes for a compositing manager
-  // to draw the screen in, as picom asks for it when it starts.
-  xcb_window_t CompositeOverlay() {
-    auto* reply = xcb_composite_get_overlay_window_reply(c_, xcb_composite_get_overlay_window(c_, root_), nullptr);
-    const xcb_window_t id = reply ? reply->overlay_win : XCB_NONE;
-    std::free(reply);
-    return Done(id);
-  }
-  void ReleaseCompositeOverlay() { xcb_composite_release_overlay_window(c_, root_), Done(root_); }
-
- private:
-  void SetMargins(xcb_window_t id, const char* property, std::initializer_list<std::uint32_t> margins) {
-    const std::vector<std::uint32_t> values(margins);
-    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, id, Atom(property), XCB_ATOM_CARDINAL, 32,
-                        static_cast<std::uint32_t>(values.size()), values.data());
-    Done(id);
-  }
-  void Stack(xcb_window_t id, std::uint32_t mode) {
-    xcb_configure_window(c_, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
-    Done(id);
-  }
-  // Returns once the server has done it.
-  xcb_window_t Done(xcb_window_t id) {
-    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
-    return id;
-  }
-  xcb_atom_t Atom(const char* name) {
-    auto* reply =
-        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
-    std::free(reply);
-    return atom;
-  }
-  xcb_visualid_t ArgbVisual() const {
-    for (auto d = xcb_screen_allowed_depths_iterator(screen_); d.rem; xcb_depth_next(&d))
-      if (d.data->depth == 32)
-        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
-          if (v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) return v.data->visual_id;
-    return XCB_NONE;
-  }
-  xcb_connection_t* c_;
-  const xcb_screen_t* screen_;
-  xcb_window_t root_;
-};
 
 QRegion Region(std::initializer_list<QRect> rects) {
   QRegion region;
@@ -192,6 +40,7 @@ QRegion Region(std::initializer_list<QRect> rects) {
 struct ProgramWindow : ::testing::Test {
   QWidget window{nullptr, Qt::FramelessWindowHint | Qt::BypassWindowManagerHint};
   OtherClient other;
+  TestWindowManager wm;
   ProgramWindow() {
     window.setGeometry(100, 100, 300, 200);
     window.show();
@@ -353,15 +202,15 @@ TEST_F(ProgramWindow, ACompositingManagersOverlayWindowHidesNothing) {
 // around the window. The program's frame and another's over it alike.
 TEST_F(ProgramWindow, AFrameShowsItsWindowAndTheDecorationsItNames) {
   const auto own = static_cast<xcb_window_t>(window.winId());
-  other.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
+  wm.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
   const xcb_window_t client = other.Window({0, 0, 140, 90});
-  const xcb_window_t otherFrame = other.Frame(client, {250, 150, 200, 150}, {30, 30}, {1, 1, 20, 1});
+  const xcb_window_t otherFrame = wm.Frame(client, {250, 150, 200, 150}, {30, 30}, {1, 1, 20, 1});
   CatchUp();
   const QRegion othersShown(279, 160, 142, 111);
   EXPECT_EQ(Showing(), QRegion(98, 76, 304, 228) - othersShown);
 
   // Decorations named anew, as when a window loses its title bar.
-  other.SetFrameExtents(own, {0, 0, 0, 0});
+  wm.SetFrameExtents(own, {0, 0, 0, 0});
   CatchUp();
   EXPECT_EQ(Showing(), QRegion(100, 100, 300, 200) - othersShown);
 
@@ -377,7 +226,7 @@ TEST_F(ProgramWindow, AFrameShowsItsWindowAndTheDecorationsItNames) {
 // holds is looked for anew each time.
 TEST_F(ProgramWindow, AFrameIsLookedIntoAgainWhenWhatItHoldsChanges) {
   const auto own = static_cast<xcb_window_t>(window.winId());
-  const xcb_window_t ownFrame = other.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
+  const xcb_window_t ownFrame = wm.Frame(own, {70, 50, 360, 280}, {30, 50}, {2, 2, 24, 4});
   const QRect otherFrame(250, 150, 200, 150);
   const xcb_window_t frame = other.Window(otherFrame);
   CatchUp();
@@ -385,8 +234,8 @@ TEST_F(ProgramWindow, AFrameIsLookedIntoAgainWhenWhatItHoldsChanges) {
   ASSERT_EQ(Showing(), ownShown - otherFrame) << "an empty frame hides its whole rectangle";
 
   const xcb_window_t client = other.Window({0, 0, 140, 90});
-  other.MarkManaged(client);
-  other.SetFrameExtents(client, {1, 1, 20, 1});
+  wm.Mark(client);
+  wm.SetFrameExtents(client, {1, 1, 20, 1});
   other.Reparent(client, frame, 30, 30);
   CatchUp();
   const QRegion othersShown(279, 160, 142, 111);
@@ -401,6 +250,130 @@ TEST_F(ProgramWindow, AFrameIsLookedIntoAgainWhenWhatItHoldsChanges) {
   other.Reparent(own, ownFrame, 30, 50);
   CatchUp();
   EXPECT_EQ(Showing(), ownShown - othersShown) << "windows put back into frames that show";
+}
+
+// Frames as mutter makes them, around the program's window and another
+// program's, each reaching past what it shows by an invisible border to
+// resize the window by: 1 pixel around the program's, 10 around the other.
+struct Framed : ProgramWindow {
+  const xcb_window_t own = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t client = other.Window({0, 0, 100, 60});
+  // What each shows: the window and its title bar.
+  const QRegion ownShown{100, 63, 300, 237};
+  const QRegion othersShown{330, 150, 100, 80};
+
+  xcb_window_t FrameOwn(TestWindowManager::Marked marked = TestWindowManager::Marked::First) {
+    return wm.Frame(own, {99, 62, 302, 239}, {1, 38}, {0, 0, 37, 0}, marked);
+  }
+  xcb_window_t FrameOthers(TestWindowManager::Marked marked = TestWindowManager::Marked::First) {
+    return wm.Frame(client, {320, 140, 120, 100}, {10, 30}, {0, 0, 20, 0}, marked);
+  }
+};
+
+// A window manager may mark a client only after it framed it: until then
+// the frame is taken whole, and from then on as what it shows.
+TEST_F(Framed, AClientMarkedAfterItWasFramedIsFollowed) {
+  FrameOwn(TestWindowManager::Marked::Later);
+  FrameOthers(TestWindowManager::Marked::Later);
+  CatchUp();
+  ASSERT_EQ(Showing(), QRegion(99, 62, 302, 239) - QRect(320, 140, 120, 100)) << "frames taken whole until marked";
+
+  wm.Mark(own);
+  wm.Mark(client);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - othersShown);
+}
+
+// mutter keeps minimised windows, and those of other workspaces, mapped,
+// and marks their clients Iconic: such a frame shows nothing and hides
+// nothing.
+TEST_F(Framed, AFrameWhoseClientIsIconicShowsAndHidesNothing) {
+  FrameOwn();
+  FrameOthers();
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown - othersShown);
+
+  wm.Mark(client, TestWindowManager::State::Iconic);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown) << "another program's window minimised";
+  wm.Mark(own, TestWindowManager::State::Iconic);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion()) << "the program's window minimised";
+  wm.Mark(own);
+  wm.Mark(client);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - othersShown) << "both shown again";
+}
+
+// fluxbox and i3 put windows together as the tabs of one frame: a client
+// goes straight from its frame into another, the one shown there before is
+// unmapped, and the old frame destroyed.
+TEST_F(Framed, AClientMovedStraightIntoAnotherFrameIsFollowed) {
+  FrameOwn();
+  const xcb_window_t xterm = other.Window({0, 0, 100, 60});
+  const xcb_window_t tabs = wm.Frame(xterm, {600, 500, 100, 80}, {0, 20}, {0, 0, 20, 0});
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown);
+
+  wm.MoveIntoTab(own, tabs, {0, 20});
+  wm.SetFrameExtents(own, {0, 0, 20, 0});
+  wm.Resize(tabs, 300, 220);
+  wm.Move(tabs, 100, 80);
+  CatchUp();
+  const QRegion tabShown(100, 80, 300, 220);
+  EXPECT_EQ(Showing(), tabShown) << "the program's window the tab shown in another frame";
+  wm.ShowTab(xterm);
+  CatchUp();
+  EXPECT_EQ(Showing(), QRegion()) << "the program's window a tab not shown";
+  wm.ShowTab(own);
+  CatchUp();
+  ASSERT_EQ(Showing(), tabShown);
+
+  // Another program's window put the same way into a small frame over the
+  // program's, shown there now.
+  wm.Frame(client, {700, 600, 100, 80}, {0, 20}, {0, 0, 20, 0});
+  const xcb_window_t small = other.Window({0, 0, 40, 30});
+  const xcb_window_t over = wm.Frame(small, {150, 150, 40, 50}, {0, 20}, {0, 0, 20, 0});
+  CatchUp();
+  ASSERT_EQ(Showing(), tabShown - QRect(150, 150, 40, 50));
+  wm.MoveIntoTab(client, over, {0, 20});
+  wm.Resize(over, 100, 80);
+  CatchUp();
+  EXPECT_EQ(Showing(), tabShown - QRect(150, 150, 100, 80)) << "another's window the tab shown over it";
+}
+
+// Other programs' windows above the program's that hide part of it are
+// named bottom first, each with the window its window manager handles in
+// it, none for one that bypasses the manager; one below it, beside it, or
+// hidden as Iconic is not.
+TEST_F(Framed, OthersAboveAreNamedWithTheirClients) {
+  FrameOwn();
+  const xcb_window_t below = other.Window({150, 120, 50, 50});
+  other.Lower(below);
+  const xcb_window_t othersFrame = FrameOthers();
+  const xcb_window_t menu = other.Window({150, 120, 50, 50});
+  other.Window({900, 900, 50, 50});
+  const xcb_window_t minimised = other.Window({0, 0, 50, 40});
+  wm.Frame(minimised, {200, 200, 50, 60}, {0, 20}, {0, 0, 20, 0});
+  wm.Mark(minimised, TestWindowManager::State::Iconic);
+  CatchUp();
+  const std::vector<windowstack::Above> expected{{othersFrame, client}, {menu, 0}};
+  EXPECT_EQ(windowstack::OthersAbove(window.winId(), {window.winId()}), expected);
+}
+
+// Any client may send a report made up as the X server's: only the
+// server's own count.
+TEST_F(Framed, ReportsAnotherClientMadeUpChangeNothing) {
+  const xcb_window_t ownFrame = FrameOwn();
+  const QRect over(300, 50, 200, 100);
+  const xcb_window_t overWindow = other.Window(over);
+  CatchUp();
+  ASSERT_EQ(Showing(), ownShown - over);
+
+  other.MakeUpDestroyed(overWindow);
+  other.MakeUpUnmapped(ownFrame);
+  CatchUp();
+  EXPECT_EQ(Showing(), ownShown - over);
 }
 
 // Word of a change goes to those who watch the program's windows only
@@ -441,6 +414,9 @@ TEST_F(ProgramWindow, ReportsReadWhileAnAnswerIsAwaitedAreTakenIn) {
   QRegion told;
   QObject receiver;
   windowstack::Watch(&receiver, [&told](const QRegion& where) { told += where; });
+  // No read the view queued before (its first, when this test made it)
+  // may take the reports in instead.
+  QCoreApplication::processEvents();
   const QRect over(150, 120, 100, 50);
   const xcb_window_t window = other.Window(over);
   // Where a window lies is asked and awaited, with the reports of its
@@ -451,6 +427,9 @@ TEST_F(ProgramWindow, ReportsReadWhileAnAnswerIsAwaitedAreTakenIn) {
 
 // The same for an answer to a question asked without waiting.
 TEST_F(ProgramWindow, AnswersReadWhileAnotherAnswerIsAwaitedAreTakenIn) {
+  // No read the view queued before (its first, when this test made it)
+  // may take the answer in instead.
+  QCoreApplication::processEvents();
   const QRegion program(100, 100, 300, 200);
   // The program's own window found before the server is held.
   QRegion seen = Showing();
@@ -459,10 +438,11 @@ TEST_F(ProgramWindow, AnswersReadWhileAnotherAnswerIsAwaitedAreTakenIn) {
   const QRect over(150, 120, 200, 150);
   const xcb_window_t window = other.Window(over);
   other.SetShape(window, XCB_SHAPE_SK_BOUNDING, Ring(over.size()));
-  const xcb_window_t away = other.Window({600, 600, 10, 10});
-  // The view reads the reports and asks the shape, which the server holds.
+  // The view reads the reports and asks the shape, which the server holds;
+  // then where a window it does not know yet lies is asked and awaited.
   other.Grab();
   Showing();
+  const xcb_window_t away = other.Window({600, 600, 10, 10});
   other.Ungrab();
   windowstack::Frames({away});
   const QRegion expected = program - Ring(over.size()).translated(over.topLeft());
@@ -608,7 +588,7 @@ TEST_F(Blended, AWindowWithAnAlphaChannelInAFrameHidesItsFrameAndWhereItTakesCli
   const xcb_window_t inner = other.AlphaWindow({0, 30, 200, 120}, frame);
   const xcb_window_t client = other.AlphaWindow({0, 0, 200, 120});
   other.SetShape(client, XCB_SHAPE_SK_INPUT, QRect(10, 10, 180, 100));
-  other.MarkManaged(client);
+  wm.Mark(client);
   other.Unmap(frame);
   other.Reparent(client, inner, 0, 0);
   other.Map(frame);

@@ -113,7 +113,7 @@ void Watch(QObject* receiver, Skip skip, std::function<void()> changed) {
   watch->Add(receiver, std::move(skip), std::move(changed));
 }
 
-std::vector<WId> OthersAbove(const QWindow& window) {
+std::vector<windowstack::Above> OthersAbove(const QWindow& window) {
   if (!windowstack::Available() || !window.handle()) return {};
   return windowstack::OthersAbove(window.winId(), OnScreen([](const QWindow&) { return true; }));
 }

@@ -2,6 +2,8 @@
 // The program's own top-level windows as they show on the screen: where,
 // and word whenever that may have changed.
 
+#include "platform/windowsystem/windowstack.h"
+
 #include <QRect>
 #include <QWindow>
 #include <functional>
@@ -28,8 +30,9 @@ std::vector<QRect> ShownParts(const Skip& skip);
 void Watch(QObject* receiver, Skip skip, std::function<void()> changed);
 
 // Whether windows of other programs are stacked above this one of the
-// program's and hide part of it, and which: none elsewhere than on X11.
-std::vector<WId> OthersAbove(const QWindow& window);
+// program's and hide part of it, and which, bottom first, each with the
+// window a window manager handles in it: none elsewhere than on X11.
+std::vector<windowstack::Above> OthersAbove(const QWindow& window);
 
 // Takes in what the window system did for every request the program sent
 // before this call, so that ShownParts answers for the screen as it is now.

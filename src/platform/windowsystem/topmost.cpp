@@ -2,7 +2,7 @@
 
 #include "platform/windowsystem/activewindow.h"
 #include "platform/windowsystem/programwindows.h"
-#include "platform/windowsystem/xwayland.h"
+#include "platform/windowsystem/windowstack.h"
 
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/xconnection.h"
@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,9 +24,9 @@ namespace {
 
 // A window back over the overlay this soon after the overlay was raised
 // above it raised itself again, unless the window manager named it the
-// active window since (the compositor raises the window the user gives the
-// focus to, however briskly he clicks); after this many times in a row it is
-// left there.
+// active window since (a manager raises the window the user gives the focus
+// to, however briskly he clicks); after this many times in a row it is left
+// there.
 constexpr qint64 kAtOnceMs = 1000;
 constexpr int kTimesInARow = 3;
 // A window left above is forgotten this long after it was left there (it
@@ -49,10 +50,17 @@ void RaiseJustAbove(QWidget& window, WId sibling) {
   window.raise();
 }
 
+Clock SteadyClock() {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  return [clock] { return clock->elapsed(); };
+}
+
+// Windows are told apart by the window the manager handles in them, the one
+// it names active: its frame may be another after tabs or a restart.
 class Keeper : public QObject {
  public:
-  explicit Keeper(QWidget& window) : QObject(&window), window_(window) {
-    clock_.start();
+  Keeper(QWidget& window, Clock clock) : QObject(&window), window_(window), clock_(std::move(clock)) {
     programwindows::Watch(this, [](const QWindow&) { return false; }, [this] { Schedule(); });
     activewindow::Watch(this, [this](WId active) { Activated(active); });
   }
@@ -78,26 +86,29 @@ class Keeper : public QObject {
     queued_ = false;
     const QWindow* window = window_.windowHandle();
     if (!window_.isVisible() || !window) return;
-    const std::vector<WId> above = programwindows::OthersAbove(*window);  // bottom first
-    const qint64 now = clock_.elapsed();
-    const auto isAbove = [&above](WId w) { return std::find(above.begin(), above.end(), w) != above.end(); };
+    std::vector<windowstack::Above> above = programwindows::OthersAbove(*window);  // bottom first
+    std::erase_if(above, [](const windowstack::Above& other) { return other.client == 0; });
+    const qint64 now = clock_();
+    const auto isAbove = [&above](WId client) {
+      return std::any_of(above.begin(), above.end(), [client](const windowstack::Above& a) { return a.client == client; });
+    };
     std::erase_if(leftAbove_, [now](const auto& left) { return now - left.second > kForgetMs; });
     const bool atOnce = raised_ >= 0 && now - raised_ < kAtOnceMs;
     std::erase_if(timesBack_,
                   [&](const auto& times) { return !isAbove(times.first) && !raisedOver_.contains(times.first); });
     std::unordered_set<WId> over;
     WId highest = 0;
-    for (WId w : above) {
-      if (leftAbove_.contains(w)) continue;
-      int& times = timesBack_[w];
-      times = atOnce && raisedOver_.contains(w) && !activated_.contains(w) ? times + 1 : 0;
+    for (const windowstack::Above& other : above) {
+      if (leftAbove_.contains(other.client)) continue;
+      int& times = timesBack_[other.client];
+      times = atOnce && raisedOver_.contains(other.client) && !activated_.contains(other.client) ? times + 1 : 0;
       if (times >= kTimesInARow) {
-        leftAbove_[w] = now;
-        timesBack_.erase(w);
+        leftAbove_[other.client] = now;
+        timesBack_.erase(other.client);
         continue;
       }
-      over.insert(w);
-      highest = w;
+      over.insert(other.client);
+      highest = other.top;
     }
     if (over.empty()) return;
     RaiseJustAbove(window_, highest);
@@ -107,8 +118,8 @@ class Keeper : public QObject {
   }
 
   QWidget& window_;
+  Clock clock_;
   bool queued_ = false;
-  QElapsedTimer clock_;
   qint64 raised_ = -1;  // when the window was last raised, on clock_
   std::unordered_set<WId> raisedOver_;
   std::unordered_set<WId> activated_;  // named the active window since
@@ -119,9 +130,9 @@ class Keeper : public QObject {
 }  // namespace
 
 void KeepAbove(QWidget& window) {
-  if (xwayland::WaylandSession()) new Keeper(window);
+  if (windowstack::Available()) new Keeper(window, SteadyClock());
 }
 
-void KeepAboveForTesting(QWidget& window) { new Keeper(window); }
+void KeepAboveForTesting(QWidget& window, Clock clock) { new Keeper(window, std::move(clock)); }
 
 }  // namespace topmost

@@ -51,9 +51,9 @@ QRegion Frames(const std::vector<WId>& windows) {
   return stack ? stack->Frames(windows) : QRegion();
 }
 
-std::vector<WId> OthersAbove(WId window, const std::vector<WId>& own) {
+std::vector<Above> OthersAbove(WId window, const std::vector<WId>& own) {
   ServerView* stack = TheStack();
-  return stack ? stack->OthersAbove(window, own) : std::vector<WId>();
+  return stack ? stack->OthersAbove(window, own) : std::vector<Above>();
 }
 
 #else
@@ -63,7 +63,7 @@ void Watch(QObject*, std::function<void(const QRegion&)>) {}
 void CatchUp() {}
 QRegion Showing(const std::vector<WId>&, const std::vector<WId>&) { return {}; }
 QRegion Frames(const std::vector<WId>&) { return {}; }
-std::vector<WId> OthersAbove(WId, const std::vector<WId>&) { return {}; }
+std::vector<Above> OthersAbove(WId, const std::vector<WId>&) { return {}; }
 
 #endif
 

@@ -6,9 +6,11 @@
 // frame, and nothing at all of the windows that come over it. The view is
 // kept from the server's reports on a connection of the program's own, and
 // from what it asks of each window as it comes, without waiting for the
-// answers. Reading it waits for the server only to find the top-level
-// window that holds a window of the program (the first time, and again
-// after it moved to another parent); CatchUp waits for the server too.
+// answers: it follows what each top-level window holds, a few windows
+// deep, as the window manager changes it. Reading it waits for the server
+// only to find the top-level window that holds a window of the program
+// while the view does not know that window yet; CatchUp waits for the
+// server too.
 // serverview/windowlook.h says what each window shows and hides.
 
 #include <QRegion>
@@ -35,8 +37,9 @@ void CatchUp();
 
 // What shows on the screen of the windows `shown`, in device pixels: what
 // shows of the top-level window that holds each (under a window manager
-// the window and the decorations around it), less what the top-level
-// windows stacked above it hide. The top-level windows of `shown` and of
+// the window and the decorations around it; nothing of a frame that shows
+// another client there, as when the window is a tab not shown), less what
+// the top-level windows stacked above it hide. The top-level windows of `shown` and of
 // `ignored` hide nothing; those of `ignored` show nothing either.
 QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
 
@@ -44,8 +47,17 @@ QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
 // as far as the view knows now.
 QRegion Frames(const std::vector<WId>& windows);
 
-// The top-level windows stacked above the one that holds `window`, but for
-// those that hold the windows `own`, that hide part of it.
-std::vector<WId> OthersAbove(WId window, const std::vector<WId>& own);
+// Another program's top-level window stacked above one of the program's.
+struct Above {
+  WId top;     // the child of the root
+  WId client;  // the window a window manager handles in it, marked WM_STATE (top itself under a manager that
+               // does not frame); 0 when it bypasses the window manager, or until the view knows
+  bool operator==(const Above&) const = default;
+};
+
+// The top-level windows stacked above the one that holds `window`, bottom
+// first, but for those that show the windows `own`, that hide part of it:
+// a frame whose client is marked Iconic hides nothing.
+std::vector<Above> OthersAbove(WId window, const std::vector<WId>& own);
 
 }  // namespace windowstack

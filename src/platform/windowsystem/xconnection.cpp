@@ -16,16 +16,14 @@ xcb_atom_t InternedAtom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-// Qt opens the display through Xlib, which keeps its name with the screen
-// in it: the name given on the command line (-display), else $DISPLAY at the
-// program's start, whatever $DISPLAY says now.
-std::string XDisplayNameOfProgram() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  Display* display = x11 ? x11->display() : nullptr;
-  return display ? std::string(DisplayString(display)) : std::string();
-}
-
 namespace {
+
+// Qt opens the display through Xlib, which keeps its name and screen; none
+// when Qt opened it without Xlib.
+Display* XlibDisplay() {
+  auto* x11 = X11Application();
+  return x11 ? x11->display() : nullptr;
+}
 
 const xcb_screen_t* NthScreen(xcb_connection_t* c, int number) {
   xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -35,9 +33,15 @@ const xcb_screen_t* NthScreen(xcb_connection_t* c, int number) {
 
 }  // namespace
 
+// The name given on the command line (-display), else $DISPLAY at the
+// program's start, whatever $DISPLAY says now.
+std::string XDisplayNameOfProgram() {
+  Display* display = XlibDisplay();
+  return display ? std::string(DisplayString(display)) : std::string();
+}
+
 int XScreenNumberOfProgram() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  Display* display = x11 ? x11->display() : nullptr;
+  Display* display = XlibDisplay();
   return display ? DefaultScreen(display) : 0;
 }
 

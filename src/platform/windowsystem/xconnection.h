@@ -7,9 +7,14 @@
 
 #include <string>
 
+// Qt's X11 application: none when the program does not run on X11.
+inline QNativeInterface::QX11Application* X11Application() {
+  return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
 // None when the program does not run on X11.
 inline xcb_connection_t* XConnection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  auto* x11 = X11Application();
   return x11 ? x11->connection() : nullptr;
 }
 

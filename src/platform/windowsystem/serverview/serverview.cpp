@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace windowstack {
@@ -15,23 +16,31 @@ namespace {
 
 void RoundTrip(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
 
-// Questions lead to questions a few times at most: a window's kind to the
-// search of its frame, a level at a time, to what the window found holds.
+// Questions lead to questions a few times at most: a top-level window's
+// mark and what it holds, a level at a time, to what its client shows.
 constexpr int kAnswerRounds = 8;
 
 // What a compositing manager's start or stop changes.
 const QRect kEverywhere(-32768, -32768, 65536, 65536);
+
+// A report another client sent (SendEvent) rather than the server: it
+// tells nothing of the screen, whatever it says.
+constexpr std::uint8_t kSent = 0x80;
 
 }  // namespace
 
 bool ServerView::Blended() { return windowshape::CompositingManagerRunning(); }
 
 QRegion ServerView::Covers(const TopLevel& window) {
-  return window.mapped && window.drawn ? QRegion(window.look.rect) : QRegion();
+  return window.mapped && window.drawn && !window.look.hidden ? QRegion(window.look.rect) : QRegion();
 }
 
 ServerView::ServerView(OwnXConnection own)
-    : c_(own.connection), root_(own.screen->root), idMask_(xcb_get_setup(c_)->resource_id_mask) {
+    : c_(own.connection),
+      root_(own.screen->root),
+      idMask_(xcb_get_setup(c_)->resource_id_mask),
+      tree_(root_),
+      questions_(c_) {
   for (auto d = xcb_screen_allowed_depths_iterator(own.screen); d.rem; xcb_depth_next(&d))
     for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
       depthOf_[v.data->visual_id] = d.data->depth;
@@ -65,55 +74,68 @@ void ServerView::CatchUp() {
   // Every report of what the server did up to now comes before the answer.
   RoundTrip(c_);
   Read();
-  // What those reports made the view ask is answered too: a new window's
-  // shape, and the search of its frame.
-  for (int round = 0; round < kAnswerRounds && !pending_.empty() && Working(); ++round) {
+  // What those reports made the view ask is answered too: what a new
+  // window holds, and what its client shows.
+  for (int round = 0; round < kAnswerRounds && !questions_.Empty() && Working(); ++round) {
     RoundTrip(c_);
     Read();
   }
 }
 
 QRegion ServerView::Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored) {
-  const std::unordered_set<xcb_window_t> own = TopLevelsOf(shown);
-  const std::unordered_set<xcb_window_t> skipped = TopLevelsOf(ignored);
-  // Finding a top level waits for answers, with reports queued meanwhile.
   Read();
+  const std::unordered_set<xcb_window_t> own = TopLevelsShowing(shown);
+  const std::unordered_set<xcb_window_t> skipped = TopLevelsShowing(ignored);
   const bool blended = Blended();
   QRegion showing;
-  for (const TopLevel& window : stack_) {
-    if (!window.mapped) continue;
-    if (own.contains(window.id))
-      showing += Shows(window.look);
-    else if (window.drawn && !skipped.contains(window.id))
-      showing -= Hides(window.look, blended);
+  for (const xcb_window_t id : tree_.Stack()) {
+    const TopLevel* window = Find(id);
+    if (!window || !window->mapped) continue;
+    if (own.contains(id))
+      showing += Shows(window->look);
+    else if (window->drawn && !skipped.contains(id))
+      showing -= Hides(window->look, blended);
   }
   return showing;
 }
 
 QRegion ServerView::Frames(const std::vector<WId>& windows) {
   QRegion frames;
-  for (const xcb_window_t top : TopLevelsOf(windows))
-    if (const auto at = Find(top); at != stack_.end()) frames += at->look.rect;
+  for (const xcb_window_t top : TopLevelsShowing(windows))
+    if (const TopLevel* window = Find(top)) frames += window->look.rect;
   return frames;
 }
 
-std::vector<WId> ServerView::OthersAbove(WId window, const std::vector<WId>& own) {
-  const xcb_window_t top = TopLevelOf(static_cast<xcb_window_t>(window));
-  const std::unordered_set<xcb_window_t> program = TopLevelsOf(own);
+std::vector<Above> ServerView::OthersAbove(WId window, const std::vector<WId>& own) {
   Read();
-  const auto at = Find(top);
-  if (at == stack_.end()) return {};
+  const xcb_window_t mine = TopLevelOf(static_cast<xcb_window_t>(window));
+  const std::unordered_set<xcb_window_t> program = TopLevelsShowing(own);
+  const TopLevel* below = Find(mine);
+  if (!below) return {};
+  const std::vector<xcb_window_t>& stack = tree_.Stack();
+  const auto at = std::find(stack.begin(), stack.end(), mine);
+  if (at == stack.end()) return {};
   const bool blended = Blended();
-  std::vector<WId> above;
-  for (auto it = at + 1; it != stack_.end(); ++it)
-    if (it->mapped && it->drawn && !program.contains(it->id) && Hides(it->look, blended).intersects(at->look.rect))
-      above.push_back(it->id);
+  std::vector<Above> above;
+  for (auto it = at + 1; it != stack.end(); ++it) {
+    const TopLevel* other = Find(*it);
+    if (other && other->mapped && other->drawn && !program.contains(*it) &&
+        Hides(other->look, blended).intersects(below->look.rect))
+      above.push_back({*it, tree_.ClientOf(*it)});
+  }
   return above;
 }
 
-std::unordered_set<xcb_window_t> ServerView::TopLevelsOf(const std::vector<WId>& windows) {
+// The top-level windows that show the windows: each one's own, unless it
+// shows another client there, as a frame of tabs does.
+std::unordered_set<xcb_window_t> ServerView::TopLevelsShowing(const std::vector<WId>& windows) {
   std::unordered_set<xcb_window_t> tops;
-  for (WId window : windows) tops.insert(TopLevelOf(static_cast<xcb_window_t>(window)));
+  for (const WId id : windows) {
+    const auto window = static_cast<xcb_window_t>(id);
+    const xcb_window_t top = TopLevelOf(window);
+    const xcb_window_t client = tree_.ClientOf(top);
+    if (client == XCB_NONE || client == window) tops.insert(top);
+  }
   return tops;
 }
 
@@ -122,20 +144,25 @@ std::unordered_set<xcb_window_t> ServerView::TopLevelsOf(const std::vector<WId>&
 void ServerView::Resync() {
   validFrom_ = xcb_grab_server(c_).sequence;
   Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr));
-  stack_.clear();
+  std::vector<xcb_window_t> tops;
   if (tree) {
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    std::vector<Description> descriptions;
-    for (int i = 0; i < count; ++i)
-      if (!ServersOwn(children[i])) descriptions.push_back(Describe(children[i]));
-    for (const Description& description : descriptions)
-      if (std::optional<TopLevel> window = TopLevelFrom(description)) stack_.push_back(std::move(*window));
+    std::copy_if(children, children + xcb_query_tree_children_length(tree.get()), std::back_inserter(tops),
+                 [this](xcb_window_t child) { return !ServersOwn(child); });
+  }
+  tree_.Restart(tops);
+  TakeChanges();
+  std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> asked;
+  for (const xcb_window_t top : tops) asked.emplace_back(xcb_get_window_attributes(c_, top), xcb_get_geometry(c_, top));
+  for (std::size_t i = 0; i < tops.size(); ++i) {
+    Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c_, asked[i].first, nullptr));
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, asked[i].second, nullptr));
+    TopLevel& top = *Find(tops[i]);
+    if (g) Place(top.look, g->x, g->y, g->width, g->height, g->border_width);
+    if (a) TakeKind(top, *a);
   }
   xcb_ungrab_server(c_);
-  for (TopLevel& window : stack_)
-    if (window.mapped) Learn(window);
-  xcb_flush(c_);
+  SendQuestions();
 }
 
 // The reports read so far and the answers to what was asked, in the order
@@ -149,10 +176,9 @@ void ServerView::Read() {
         changed += Take(report);
         continue;
       }
-      LearnMapped();
       // The questions go out now: the answers wake the notifier like any
       // report.
-      xcb_flush(c_);
+      SendQuestions();
       if (TakeNextAnswer(changed)) continue;
       // Looking for the answer reads what the socket holds, reports among
       // it, which the notifier then no longer tells of.
@@ -173,11 +199,11 @@ void ServerView::Read() {
 QRegion ServerView::Take(xcb_generic_event_t* report) {
   QRegion changed;
   if (report->response_type != 0) {
-    changed = TakeAnswers(report->full_sequence);
+    changed = questions_.TakeUpTo(report->full_sequence);
     // Counted in 32 bits, sequence numbers come round again: once one
     // report is new, all that follow are.
     if (validFrom_ && !Before(report->full_sequence, *validFrom_)) validFrom_.reset();
-    if (!validFrom_) changed += Apply(*report);
+    if (!validFrom_ && !(report->response_type & kSent)) changed += Apply(*report);
   }
   std::free(report);
   return changed;
@@ -187,22 +213,22 @@ QRegion ServerView::Take(xcb_generic_event_t* report) {
 // server sent before it is taken: reading the answer may read such reports
 // along with it.
 bool ServerView::TakeNextAnswer(QRegion& changed) {
-  if (pending_.empty()) return false;
-  Pending& next = pending_.front();
-  if (!next.answered) {
-    if (!Answered(next)) return false;
+  if (questions_.Empty()) return false;
+  if (!questions_.FirstRead()) {
+    if (!questions_.ReadFirst()) return false;
     held_ = xcb_poll_for_queued_event(c_);
-    if (held_ && Before(held_->full_sequence, next.sequence)) return true;
+    if (held_ && Before(held_->full_sequence, questions_.FirstSequence())) return true;
   }
-  changed += TakeFirstAnswer();
+  changed += questions_.TakeFirst();
   return true;
 }
 
 // The child of the root that holds window: the window itself, or its
-// frame under a window manager. Asked of the server, and waited for, once,
-// and again after the window has moved to another parent.
+// frame under a window manager. Asked of the server, and waited for, while
+// the tree does not know the window: its reports not read yet, or its
+// frame not looked into yet, which it is from then on.
 xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
-  if (const auto known = topLevelOf_.find(window); known != topLevelOf_.end()) return known->second;
+  if (const xcb_window_t known = tree_.TopLevelOf(window); known != XCB_NONE) return known;
   xcb_window_t at = window;
   for (;;) {
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, at), nullptr));
@@ -211,7 +237,7 @@ xcb_window_t ServerView::TopLevelOf(xcb_window_t window) {
     if (tree->parent == root_ || tree->parent == XCB_NONE) break;
     at = tree->parent;
   }
-  topLevelOf_[window] = at;
+  if (TopLevel* top = Find(at); top && at != window) Learn(*top);
   return at;
 }
 
@@ -227,24 +253,33 @@ void ServerView::ReadLater() {
   });
 }
 
-std::vector<ServerView::TopLevel>::iterator ServerView::Find(xcb_window_t id) {
-  return std::find_if(stack_.begin(), stack_.end(), [id](const TopLevel& w) { return w.id == id; });
+ServerView::TopLevel* ServerView::Find(xcb_window_t id) {
+  const auto at = tops_.find(id);
+  return at != tops_.end() ? &at->second : nullptr;
 }
 
-QRegion ServerView::Remove(xcb_window_t id) {
-  const auto at = Find(id);
-  if (at == stack_.end()) return {};
-  const QRegion was = Covers(*at);
-  if (at->content != XCB_NONE && at->content != id) contentOf_.erase(at->content);
-  stack_.erase(at);
-  // What was asked of it would otherwise tell of a window given the same id
-  // later, or of the same window given back.
-  std::erase_if(pending_, [this, id](const Pending& asked) {
-    if (asked.top != id) return false;
-    if (!asked.answered) xcb_discard_reply(c_, asked.sequence);
-    return true;
-  });
-  return was;
+QRegion ServerView::TakeChanges() {
+  QRegion changed;
+  while (const std::optional<WindowTree::Change> change = tree_.NextChange()) {
+    switch (change->kind) {
+      case WindowTree::Change::Kind::Appeared:
+        tops_.insert_or_assign(change->top, TopLevel{change->top, tree_.LifeOf(change->top)->serial});
+        break;
+      case WindowTree::Change::Kind::Gone:
+        if (const auto at = tops_.find(change->top); at != tops_.end()) {
+          changed += Covers(at->second);
+          tops_.erase(at);
+        }
+        questions_.Drop(change->top);
+        break;
+      case WindowTree::Change::Kind::Client:
+        // Which window a manager handles there is news where nothing shows
+        // otherwise: the overlay is kept above managed windows only.
+        if (TopLevel* top = Find(change->top)) changed += LookAtContent(*top) + Covers(*top);
+        break;
+    }
+  }
+  return changed;
 }
 
 }  // namespace windowstack

@@ -2,189 +2,176 @@
 #ifdef QDV_XCB_SHAPE
 #include "platform/windowsystem/serverview/serverview.h"
 
-#include <algorithm>
-
 namespace windowstack {
 
-// Takes in one report.
+namespace {
+
+// The report as what its type says it is.
+template <class Report>
+const Report& As(const xcb_generic_event_t& report) {
+  return reinterpret_cast<const Report&>(report);
+}
+
+}  // namespace
+
+// Takes in one report of the server's own: of a child of the root, or of a
+// window inside one the view looked into.
 QRegion ServerView::Apply(const xcb_generic_event_t& report) {
-  const std::uint8_t type = report.response_type & 0x7F;
-  if (shapeEvent_ && type == shapeEvent_ + XCB_SHAPE_NOTIFY)
-    return ShapeChanged(reinterpret_cast<const xcb_shape_notify_event_t&>(report), report.full_sequence);
-  switch (type) {
-    case XCB_CREATE_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_create_notify_event_t&>(report);
-      if (e.parent != root_ || ServersOwn(e.window)) return {};
-      Remove(e.window);
-      TopLevel& window = stack_.emplace_back(e.window);
-      window.look.rect = Outer(e.x, e.y, e.width, e.height, e.border_width);
-      window.look.border = e.border_width;
-      return {};
-    }
-    case XCB_PROPERTY_NOTIFY:
-      PropertyChanged(reinterpret_cast<const xcb_property_notify_event_t&>(report), report.full_sequence);
-      return {};
-    default:
-      break;
-  }
-  // The rest are structure reports: of a child of the root, or of the
-  // program's window in a frame, which tells of itself.
-  const xcb_window_t about = reinterpret_cast<const xcb_configure_notify_event_t&>(report).event;
-  if (about != root_) return ContentChanged(type, report);
-  switch (type) {
-    case XCB_DESTROY_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_destroy_notify_event_t&>(report);
-      std::erase_if(topLevelOf_, [&e](const auto& entry) { return entry.second == e.window; });
-      return Remove(e.window);
-    }
+  const std::uint32_t sequence = report.full_sequence;
+  if (shapeEvent_ && report.response_type == shapeEvent_ + XCB_SHAPE_NOTIFY)
+    return ShapeChanged(As<xcb_shape_notify_event_t>(report), sequence);
+  switch (report.response_type) {
+    case XCB_CREATE_NOTIFY: return Created(As<xcb_create_notify_event_t>(report));
+    case XCB_DESTROY_NOTIFY: return Destroyed(As<xcb_destroy_notify_event_t>(report));
     case XCB_MAP_NOTIFY: {
-      const auto at = Find(reinterpret_cast<const xcb_map_notify_event_t&>(report).window);
-      if (at == stack_.end() || at->mapped) return {};
-      at->mapped = true;
-      // Asked about at the end of the batch of reports: a frame a window
-      // manager filled is looked into as it is mapped.
-      mapped_.push_back(at->id);
-      return Covers(*at);
+      const auto& e = As<xcb_map_notify_event_t>(report);
+      return MapChanged(e.event, e.window, true);
     }
     case XCB_UNMAP_NOTIFY: {
-      const auto at = Find(reinterpret_cast<const xcb_unmap_notify_event_t&>(report).window);
-      if (at == stack_.end()) return {};
-      const QRegion was = Covers(*at);
-      at->mapped = false;
-      return was;
+      const auto& e = As<xcb_unmap_notify_event_t>(report);
+      return MapChanged(e.event, e.window, false);
     }
-    case XCB_CONFIGURE_NOTIFY:
-      return Restacked(reinterpret_cast<const xcb_configure_notify_event_t&>(report), report.full_sequence);
-    case XCB_GRAVITY_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_gravity_notify_event_t&>(report);
-      const auto at = Find(e.window);
-      if (at == stack_.end()) return {};
-      const QRegion was = Covers(*at);
-      at->look.rect.moveTo(e.x, e.y);
-      return was + Covers(*at);
-    }
-    case XCB_CIRCULATE_NOTIFY: {
-      const auto& e = reinterpret_cast<const xcb_circulate_notify_event_t&>(report);
-      const auto at = Find(e.window);
-      if (at == stack_.end()) return {};
-      const TopLevel window = *at;
-      stack_.erase(at);
-      stack_.insert(e.place == XCB_PLACE_ON_TOP ? stack_.end() : stack_.begin(), window);
-      return Covers(window);
-    }
-    case XCB_REPARENT_NOTIFY: {
-      // A window taken into a frame, or given back.
-      const auto& e = reinterpret_cast<const xcb_reparent_notify_event_t&>(report);
-      topLevelOf_.erase(e.window);
-      std::erase_if(topLevelOf_, [&e](const auto& entry) { return entry.second == e.window; });
-      if (e.parent == root_) return GivenBack(e.window, e.x, e.y);
-      QRegion changed = Remove(e.window);
-      if (const auto frame = Find(e.parent); frame != stack_.end()) changed += LookAgain(*frame);
-      return changed;
-    }
-    default:
-      return {};
+    case XCB_CONFIGURE_NOTIFY: return Configured(As<xcb_configure_notify_event_t>(report), sequence);
+    case XCB_GRAVITY_NOTIFY: return Moved(As<xcb_gravity_notify_event_t>(report), sequence);
+    case XCB_CIRCULATE_NOTIFY: return Circulated(As<xcb_circulate_notify_event_t>(report));
+    case XCB_REPARENT_NOTIFY: return Reparented(As<xcb_reparent_notify_event_t>(report));
+    case XCB_PROPERTY_NOTIFY: PropertyChanged(As<xcb_property_notify_event_t>(report), sequence); return {};
+    default: return {};
   }
+}
+
+QRegion ServerView::Created(const xcb_create_notify_event_t& e) {
+  if (ServersOwn(e.window)) return {};
+  tree_.Created(e.parent, e.window);
+  const QRegion changed = TakeChanges();
+  if (TopLevel* top = e.parent == root_ ? Find(e.window) : nullptr)
+    Place(top->look, e.x, e.y, e.width, e.height, e.border_width);
+  return changed;
+}
+
+QRegion ServerView::Destroyed(const xcb_destroy_notify_event_t& e) {
+  tree_.Destroyed(e.window);
+  return TakeChanges();
+}
+
+QRegion ServerView::MapChanged(xcb_window_t parent, xcb_window_t window, bool mapped) {
+  if (parent != root_) {
+    tree_.Mapped(window, mapped);
+    return TakeChanges();
+  }
+  TopLevel* top = Find(window);
+  if (!top || top->mapped == mapped) return {};
+  const QRegion was = Covers(*top);
+  top->mapped = mapped;
+  // Looked into at the end of the batch of reports: a window gone by then
+  // costs no questions.
+  if (mapped) mapped_.push_back(window);
+  return was + Covers(*top);
 }
 
 // Moved, resized or restacked; `sequence`: the report's number.
-QRegion ServerView::Restacked(const xcb_configure_notify_event_t& e, std::uint32_t sequence) {
-  const auto at = Find(e.window);
-  if (at == stack_.end()) return {};
-  TopLevel window = *at;
-  const QRegion was = Covers(window);
-  const QSize size = window.look.rect.size();
-  window.look.rect = Outer(e.x, e.y, e.width, e.height, e.border_width);
-  window.look.border = e.border_width;
-  // Shapes are told no change when the window changes size.
-  if (size != window.look.rect.size() && shapeEvent_) {
-    if (window.look.bounding) AskAfter(window.id, window.id, Asked::Bounding, sequence);
-    if (window.content == window.id && window.look.alpha) AskAfter(window.id, window.id, Asked::Input, sequence);
+QRegion ServerView::Configured(const xcb_configure_notify_event_t& e, std::uint32_t sequence) {
+  tree_.Restacked(e.window, e.above_sibling);
+  QRegion changed = TakeChanges();
+  TopLevel* top = e.event == root_ ? Find(e.window) : nullptr;
+  if (!top) {
+    InnerMoved(e.window, sequence);
+    return changed;
   }
-  stack_.erase(at);
-  const auto below = Find(e.above_sibling);
-  stack_.insert(below == stack_.end() ? stack_.begin() : below + 1, window);
-  return was + Covers(window);
+  changed += Covers(*top);
+  const QSize size = top->look.rect.size();
+  Place(top->look, e.x, e.y, e.width, e.height, e.border_width);
+  // Shapes are told no change when the window changes size.
+  if (size != top->look.rect.size() && shapeEvent_) {
+    if (top->look.bounding) AskBounding(*top, sequence);
+    if (top->content == top->id && top->look.alpha) AskInput(*top, sequence);
+  }
+  return changed + Covers(*top);
 }
 
-// Given back to the root, as a window manager does with every window it
-// stops managing: the report holds its place but not its size, which is
-// asked with what it is. It comes on top of the stack, mapped or not.
-QRegion ServerView::GivenBack(xcb_window_t window, int x, int y) {
-  const QRegion was = Remove(window);
-  TopLevel& back = stack_.emplace_back(window);
-  back.look.rect = QRect(x, y, 0, 0);
-  Ask(window, window, Asked::Geometry);
-  Ask(window, window, Asked::Kind);
-  return was;
+// Moved as its parent changed size.
+QRegion ServerView::Moved(const xcb_gravity_notify_event_t& e, std::uint32_t sequence) {
+  TopLevel* top = e.event == root_ ? Find(e.window) : nullptr;
+  if (!top) {
+    InnerMoved(e.window, sequence);
+    return {};
+  }
+  const QRegion was = Covers(*top);
+  top->look.rect.moveTo(e.x, e.y);
+  return was + Covers(*top);
+}
+
+QRegion ServerView::Circulated(const xcb_circulate_notify_event_t& e) {
+  tree_.Circulated(e.window, e.place == XCB_PLACE_ON_TOP);
+  const QRegion changed = TakeChanges();
+  const TopLevel* top = e.event == root_ ? Find(e.window) : nullptr;
+  return top ? changed + Covers(*top) : changed;
+}
+
+// A window taken into a frame, moved from one to another, or given back to
+// the root, as a window manager does with every window it stops managing:
+// the report holds its place but not its size, which is asked with what it
+// is. It comes on top of the stack, mapped or not. The server tells of it
+// both the old parent and the new one.
+QRegion ServerView::Reparented(const xcb_reparent_notify_event_t& e) {
+  const bool givenBack = e.parent == root_ && tree_.TopLevelOf(e.window) != e.window;
+  tree_.Reparented(e.window, e.parent);
+  const QRegion changed = TakeChanges();
+  if (TopLevel* top = givenBack ? Find(e.window) : nullptr) {
+    top->look.rect = QRect(e.x, e.y, 0, 0);
+    AskGeometry(*top);
+    AskKind(*top);
+  }
+  return changed;
 }
 
 QRegion ServerView::ShapeChanged(const xcb_shape_notify_event_t& e, std::uint32_t sequence) {
   if (e.shape_kind == XCB_SHAPE_SK_BOUNDING) {
-    const auto at = Find(e.affected_window);
-    if (at == stack_.end()) return {};
+    TopLevel* top = Find(e.affected_window);
+    if (!top) return {};
     if (e.shaped) {
-      AskAfter(at->id, at->id, Asked::Bounding, sequence);
+      AskBounding(*top, sequence);
       return {};
     }
-    if (!at->look.bounding) return {};
-    at->look.bounding.reset();
-    return Covers(*at);
+    if (!top->look.bounding) return {};
+    top->look.bounding.reset();
+    return Covers(*top);
   }
   if (e.shape_kind == XCB_SHAPE_SK_INPUT)
     if (const TopLevel* top = TopOfContent(e.affected_window); top && top->look.alpha)
-      AskAfter(top->id, e.affected_window, Asked::Input, sequence);
+      AskInput(*top, sequence);
   return {};
 }
 
-// The shadow or the frame's decorations named anew.
+// A window marked or unmarked by its window manager; the shadow or the
+// frame's decorations named anew.
 void ServerView::PropertyChanged(const xcb_property_notify_event_t& e, std::uint32_t sequence) {
+  if (e.atom == wmState_) {
+    if (const std::optional<WindowTree::Life> life = tree_.LifeOf(e.window)) AskMark(*life, sequence);
+    return;
+  }
   const TopLevel* top = TopOfContent(e.window);
   if (!top) return;
   if (e.atom == shadow_ && top->look.alpha)
-    AskAfter(top->id, e.window, Asked::Shadow, sequence);
+    AskShadow(*top, sequence);
   else if (e.atom == frameExtents_ && top->content != top->id)
-    AskAfter(top->id, e.window, Asked::FrameExtents, sequence);
+    AskFrameExtents(*top, sequence);
 }
 
-// A report of the program's window in a frame, of itself.
-QRegion ServerView::ContentChanged(std::uint8_t type, const xcb_generic_event_t& report) {
-  const xcb_window_t window = reinterpret_cast<const xcb_configure_notify_event_t&>(report).window;
-  const auto top = contentOf_.find(window);
-  if (top == contentOf_.end()) return {};
-  const auto at = Find(top->second);
-  if (type == XCB_CONFIGURE_NOTIFY) {
-    if (at == stack_.end()) return {};
-    // A window manager tells of every move of its frame this way too.
-    AskAfter(at->id, window, Asked::ContentSize, report.full_sequence);
-    AskAfter(at->id, window, Asked::ContentPlace, report.full_sequence);
-    if (shapeEvent_ && at->look.alpha) AskAfter(at->id, window, Asked::Input, report.full_sequence);
-    return {};
-  }
-  if (type != XCB_DESTROY_NOTIFY && type != XCB_REPARENT_NOTIFY) return {};
-  // Out of its frame, perhaps into another one.
-  contentOf_.erase(top);
-  topLevelOf_.erase(window);
-  if (at == stack_.end() || at->content != window) return {};
-  return LookAgain(*at);
-}
-
-// What a frame holds has changed: the program's window in it is looked for
-// anew, at once while the frame shows, else once it is mapped. Until it is
-// found the frame is taken whole.
-QRegion ServerView::LookAgain(TopLevel& frame) {
-  const QRegion was = Covers(frame);
-  if (frame.content != XCB_NONE && frame.content != frame.id) contentOf_.erase(frame.content);
-  frame.content = XCB_NONE;
-  frame.look.content.reset();
-  if (frame.mapped && frame.learned) Search(frame, frame.id, 0);
-  return was + Covers(frame);
+// A window inside a top-level one moved or changed size: where the client
+// lies in its frame is asked again when it is the client or holds it. A
+// window manager moves its frame without moving the client in it.
+void ServerView::InnerMoved(xcb_window_t window, std::uint32_t sequence) {
+  const TopLevel* top = Find(tree_.TopLevelOf(window));
+  if (!top || top->content == top->id || top->content == XCB_NONE || !tree_.Within(top->content, window)) return;
+  AskContentSize(*top, sequence);
+  AskContentPlace(*top, sequence);
+  if (shapeEvent_ && top->look.alpha) AskInput(*top, sequence);
 }
 
 ServerView::TopLevel* ServerView::TopOfContent(xcb_window_t window) {
-  const auto known = contentOf_.find(window);
-  const auto at = Find(known != contentOf_.end() ? known->second : window);
-  return at != stack_.end() && at->content == window ? &*at : nullptr;
+  TopLevel* top = Find(tree_.TopLevelOf(window));
+  return top && top->content == window ? top : nullptr;
 }
 
 }  // namespace windowstack

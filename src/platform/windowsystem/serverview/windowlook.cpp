@@ -6,6 +6,7 @@ namespace {
 
 // What shows, in the window's own pixels.
 QRegion OwnShows(const WindowLook& window) {
+  if (window.hidden) return {};
   const int b = window.border;
   const QRect outer = Inner(window).adjusted(-b, -b, b, b);
   QRegion shows = window.bounding ? *window.bounding & outer : QRegion(outer);
@@ -19,6 +20,11 @@ QRegion OnScreen(const QRegion& own, const WindowLook& window) {
 }
 
 }  // namespace
+
+void Place(WindowLook& window, int x, int y, int width, int height, int border) {
+  window.rect = QRect(x, y, width + 2 * border, height + 2 * border);
+  window.border = border;
+}
 
 QRect Inner(const WindowLook& window) {
   const int b = window.border;

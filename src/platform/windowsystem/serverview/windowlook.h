@@ -8,7 +8,10 @@
 // manager, may also be transparent inside its frame: the client-side
 // decorations of GTK and others draw a shadow around the window, keep it out
 // of the input region and name its width in _GTK_FRAME_EXTENTS. Such a
-// window is taken to show where it takes clicks, less that shadow.
+// window is taken to show where it takes clicks, less that shadow. A frame
+// whose client the window manager marks Iconic shows nothing, mapped or
+// not: mutter keeps minimised windows, and those of other workspaces,
+// mapped, and hides them itself.
 
 #include <QMargins>
 #include <QRect>
@@ -31,8 +34,13 @@ struct WindowLook {
   int border = 0;
   std::optional<QRegion> bounding;  // in the window's own pixels; none: unshaped
   bool alpha = false;
+  bool hidden = false;  // by the window manager: its client marked Iconic
   std::optional<Content> content;  // none while not known
 };
+
+// Where the window lies, as the X server gives it: the place of its
+// border's corner, its own size and the border's width.
+void Place(WindowLook& window, int x, int y, int width, int height, int border);
 
 // The window's own pixels, inside its border.
 QRect Inner(const WindowLook& window);

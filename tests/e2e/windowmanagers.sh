@@ -1,0 +1,136 @@
+# Sourced, after lib.sh, by the end-to-end tests under the window managers
+# of the desktops: starting and restarting them, and what shows of a window
+# under them, with a golden line of the overlay across it.
+
+# The window manager's command: openbox; metacity and marco with their own
+# compositors; mutter as an X11 window manager (GNOME on X11, Cinnamon's
+# is a fork); fluxbox with its remote control on, and without the
+# wallpaper its default style would set through a program of its own.
+manager_command() {
+  case $1 in
+    openbox) echo openbox --sm-disable ;;
+    metacity) echo metacity --compositor=xrender ;;
+    marco) echo marco --composite --sm-disable ;;
+    mutter) echo mutter --x11 --replace --sm-disable ;;
+    fluxbox)
+      mkdir -p "$WORK/fluxbox"
+      printf '%s\n' "session.screen0.allowRemoteActions: true" "session.screen0.toolbar.visible: false" \
+        "session.styleOverlay: $WORK/fluxbox/overlay" >"$WORK/fluxbox/init"
+      echo "background: none" >"$WORK/fluxbox/overlay"
+      echo fluxbox -rc "$WORK/fluxbox/init"
+      ;;
+  esac
+}
+
+# The window through which the running window manager names itself; none
+# once it has ended.
+manager_check_window() {
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $5}')
+  [ -n "$id" ] && xwininfo -id "$id" >/dev/null 2>&1 && echo "$id"
+}
+# Whether a window manager other than the one named by the window given
+# has taken the screen and laid out its work area.
+new_manager_ready() {
+  local id
+  id=$(manager_check_window) && [ "$id" != "$1" ] && window_manager_ready
+}
+
+# Starts the window manager of this name: sets MANAGER (its name) and
+# MANAGER_PID.
+start_manager() {
+  local before
+  before=$(manager_check_window || true)
+  MANAGER=$1
+  $(manager_command "$1") >>"$WORK/$1.log" 2>&1 &
+  MANAGER_PID=$!
+  PIDS+=("$MANAGER_PID")
+  eventually new_manager_ready "$before" || fail "$1 did not take the screen: $(cat "$WORK/$1.log")"
+}
+
+# Ends the window manager as a crash does, and starts it again, as a user
+# does next. (Asked to end, fluxbox at times hangs in its own handler of
+# the signal.)
+restart_manager() {
+  kill -KILL "$MANAGER_PID"
+  wait "$MANAGER_PID" 2>/dev/null || true
+  start_manager "$MANAGER"
+}
+
+# The overlay over most of the screen, its golden line down x 756, and the
+# control window moved across it.
+program_under_the_line() {
+  start_program
+  find_control_window
+  overlay_over_most_of_screen "$1"
+  expect_pixel 756 70 FF0000 "$1: the golden line"
+  across_the_line "$control" 600 "$1"
+  find_control_window
+}
+
+# Moves a window's frame across the golden line, its middle on it, its top
+# at y.
+across_the_line() {
+  window_place "$1"
+  xdotool windowmove "$1" $((756 - ww / 2)) "$2"
+  wait_placed "$1"
+  visible_frame "$1"
+  [ "$vx" -lt 750 ] && [ $((vx + vw)) -gt 762 ] || fail "$3: window $1 stands at $vx, off the line"
+}
+
+# What shows of a window: its content and the decorations the window
+# manager names around it. Sets vx, vy, vw and vh.
+visible_frame() {
+  local left=0 right=0 top=0 bottom=0 extents
+  window_place "$1"
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep = || true)
+  [ -z "$extents" ] || read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
+  vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
+}
+
+no_guide_over_window() { [ "$(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy")" = 0 ]; }
+
+# No guide over what shows of the window, and the clicks along the line
+# the window's.
+expect_no_guide_over() {
+  local window=$1 what=$2 y
+  visible_frame "$window"
+  park_pointer
+  screen_shows no_guide_over_window ||
+    fail "$what: $(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy") guide pixels over the window at ${vw}x$vh+$vx+$vy"
+  for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do
+    eventually pointer_goes_to 756 "$y" "$window" ||
+      fail "$what: the pointer at 756,$y goes to window $(window_under_pointer 756 "$y"), not $window"
+  done
+  park_pointer
+}
+
+# The same, and the golden line right above and below what shows of it.
+expect_line_around() {
+  expect_no_guide_over "$1" "$2"
+  expect_pixel 756 $((vy - 1)) FF0000 "$2: the golden line right above the window"
+  expect_pixel 756 $((vy + vh)) FF0000 "$2: the golden line right below the window"
+}
+
+# Opens an xterm whose frame the golden line crosses, its top at y: sets
+# xterm to its id.
+open_xterm_across_the_line() {
+  xterm -geometry "40x10+700+$1" &
+  PIDS+=($!)
+  xterm=$(wait_window "^xterm$")
+  wait_placed "$xterm"
+}
+
+# The guides show over the window, as over any other program's window, and
+# take the clicks there.
+expect_guides_over() {
+  local window=$1 what=$2 y
+  visible_frame "$window"
+  park_pointer
+  for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do
+    expect_pixel 756 "$y" FF0000 "$what: the golden line over window $window at 756,$y"
+    eventually pointer_goes_to 756 "$y" "$(overlay_window)" ||
+      fail "$what: the pointer at 756,$y goes to window $(window_under_pointer 756 "$y"), not the overlay"
+  done
+  park_pointer
+}
