@@ -2,6 +2,7 @@
 
 #include <xcb/composite.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -51,6 +52,26 @@ void OtherClient::Resize(xcb_window_t id, int width, int height) {
 void OtherClient::Unmap(xcb_window_t id) { xcb_unmap_window(c_, id), Done(id); }
 void OtherClient::Map(xcb_window_t id) { xcb_map_window(c_, id), Done(id); }
 void OtherClient::Destroy(xcb_window_t id) { xcb_destroy_window(c_, id), Done(id); }
+
+std::vector<xcb_window_t> OtherClient::Children() {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+  std::vector<xcb_window_t> stack;
+  if (tree) stack.assign(xcb_query_tree_children(tree), xcb_query_tree_children(tree) + xcb_query_tree_children_length(tree));
+  std::free(tree);
+  return stack;
+}
+
+bool OtherClient::Above(xcb_window_t upper, xcb_window_t lower) {
+  const std::vector<xcb_window_t> stack = Children();
+  const auto up = std::find(stack.begin(), stack.end(), upper);
+  const auto low = std::find(stack.begin(), stack.end(), lower);
+  return up != stack.end() && low != stack.end() && up > low;
+}
+
+bool OtherClient::OnTop(xcb_window_t id) {
+  const std::vector<xcb_window_t> stack = Children();
+  return !stack.empty() && stack.back() == id;
+}
 
 void OtherClient::Reparent(xcb_window_t id, xcb_window_t parent, int x, int y) {
   xcb_reparent_window(c_, id, parent, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 class OtherClient {
  public:
@@ -30,6 +31,10 @@ class OtherClient {
   void Map(xcb_window_t id);
   void Destroy(xcb_window_t id);
   xcb_window_t Root() const { return root_; }
+  // Whether `upper` is stacked above `lower`, both children of the root.
+  bool Above(xcb_window_t upper, xcb_window_t lower);
+  // Whether the window is on top of every other child of the root.
+  bool OnTop(xcb_window_t id);
   void Reparent(xcb_window_t id, xcb_window_t parent, int x, int y);
   // Sets a shape, in the window's own pixels.
   void SetShape(xcb_window_t id, xcb_shape_kind_t kind, const QRegion& shape);
@@ -56,6 +61,8 @@ class OtherClient {
 
  protected:
   void SetMargins(xcb_window_t id, const char* property, std::initializer_list<std::uint32_t> margins);
+  // The root's children, bottom first.
+  std::vector<xcb_window_t> Children();
   void SetCardinals(xcb_window_t id, xcb_atom_t property, xcb_atom_t type, std::initializer_list<std::uint32_t> values);
   xcb_atom_t Atom(const char* name);
   // Returns once the server has done what was asked so far.

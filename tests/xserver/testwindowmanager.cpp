@@ -39,3 +39,13 @@ void TestWindowManager::ShowTab(xcb_window_t client) {
 void TestWindowManager::HideShown(xcb_window_t frame) {
   if (const auto shown = shownIn_.find(frame); shown != shownIn_.end()) Unmap(shown->second);
 }
+
+xcb_window_t TestWindowManager::FrameOf(xcb_window_t client) const {
+  const auto frame = frameOf_.find(client);
+  return frame != frameOf_.end() ? frame->second : client;
+}
+
+void TestWindowManager::Focus(xcb_window_t client) {
+  SetCardinals(Root(), Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, {client});
+  Raise(FrameOf(client));
+}

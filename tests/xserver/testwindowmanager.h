@@ -41,6 +41,12 @@ class TestWindowManager : public OtherClient {
   // Shows another tab of a frame: that client is mapped, the one shown
   // before unmapped.
   void ShowTab(xcb_window_t client);
+  // Gives the client the focus, as the user's click has a manager do: names
+  // it the active window and raises its frame (or the client itself, when
+  // it is not framed).
+  void Focus(xcb_window_t client);
+  // The frame a client is in; the client itself when it is not framed.
+  xcb_window_t FrameOf(xcb_window_t client) const;
 
  private:
   std::unordered_map<xcb_window_t, xcb_window_t> frameOf_;  // of each client
