@@ -116,7 +116,7 @@ void OtherClient::MakeUpDestroyed(xcb_window_t id) {
   report.response_type = XCB_DESTROY_NOTIFY;
   report.event = root_;
   report.window = id;
-  SendToRoot(&report);
+  SendToRoot(&report, sizeof report);
 }
 
 void OtherClient::MakeUpUnmapped(xcb_window_t id) {
@@ -124,12 +124,13 @@ void OtherClient::MakeUpUnmapped(xcb_window_t id) {
   report.response_type = XCB_UNMAP_NOTIFY;
   report.event = root_;
   report.window = id;
-  SendToRoot(&report);
+  SendToRoot(&report, sizeof report);
 }
 
-void OtherClient::SendToRoot(const void* report) {
+void OtherClient::SendToRoot(const void* report, std::size_t size) {
+  // Reports go on the wire as 32 bytes whatever their type's size.
   char bytes[32] = {};
-  std::memcpy(bytes, report, sizeof bytes);
+  std::memcpy(bytes, report, std::min(size, sizeof bytes));
   xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, bytes);
   Done(root_);
 }

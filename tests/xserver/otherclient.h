@@ -7,6 +7,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -71,7 +72,7 @@ class OtherClient {
 
  private:
   void Stack(xcb_window_t id, std::uint32_t mode);
-  void SendToRoot(const void* report);
+  void SendToRoot(const void* report, std::size_t size);
   xcb_visualid_t ArgbVisual() const;
 
   xcb_connection_t* c_;
