@@ -111,29 +111,21 @@ xcb_window_t OtherClient::CompositeOverlay() {
 
 void OtherClient::ReleaseCompositeOverlay() { xcb_composite_release_overlay_window(c_, root_), Done(root_); }
 
-void OtherClient::MakeUpDestroyed(xcb_window_t id) {
-  xcb_destroy_notify_event_t report{};
-  report.response_type = XCB_DESTROY_NOTIFY;
+template <typename Report>
+void OtherClient::MakeUp(std::uint8_t type, xcb_window_t id) {
+  Report report{};
+  report.response_type = type;
   report.event = root_;
   report.window = id;
-  SendToRoot(&report, sizeof report);
-}
-
-void OtherClient::MakeUpUnmapped(xcb_window_t id) {
-  xcb_unmap_notify_event_t report{};
-  report.response_type = XCB_UNMAP_NOTIFY;
-  report.event = root_;
-  report.window = id;
-  SendToRoot(&report, sizeof report);
-}
-
-void OtherClient::SendToRoot(const void* report, std::size_t size) {
   // Reports go on the wire as 32 bytes whatever their type's size.
   char bytes[32] = {};
-  std::memcpy(bytes, report, std::min(size, sizeof bytes));
+  std::memcpy(bytes, &report, std::min(sizeof report, sizeof bytes));
   xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, bytes);
   Done(root_);
 }
+
+void OtherClient::MakeUpDestroyed(xcb_window_t id) { MakeUp<xcb_destroy_notify_event_t>(XCB_DESTROY_NOTIFY, id); }
+void OtherClient::MakeUpUnmapped(xcb_window_t id) { MakeUp<xcb_unmap_notify_event_t>(XCB_UNMAP_NOTIFY, id); }
 
 void OtherClient::SetMargins(xcb_window_t id, const char* property, std::initializer_list<std::uint32_t> margins) {
   SetCardinals(id, Atom(property), XCB_ATOM_CARDINAL, margins);

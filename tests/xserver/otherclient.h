@@ -7,7 +7,6 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -72,7 +71,8 @@ class OtherClient {
 
  private:
   void Stack(xcb_window_t id, std::uint32_t mode);
-  void SendToRoot(const void* report, std::size_t size);
+  template <typename Report>
+  void MakeUp(std::uint8_t type, xcb_window_t id);
   xcb_visualid_t ArgbVisual() const;
 
   xcb_connection_t* c_;
