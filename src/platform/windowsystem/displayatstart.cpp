@@ -65,7 +65,8 @@ xcb_connection_t* ConnectOrSayWhy(const std::string& display, const std::string&
     pointAt = "one of its screens (" + FirstScreenOf(display) + " is its first)";
   }
   std::free(host);
-  Refuse(found, "point " + source + " at " + pointAt + " or, to run it without a desktop, start a virtual X server first");
+  Refuse(found,
+         "point " + source + " at " + pointAt + " or, to run it without a desktop, start a virtual X server first");
   return nullptr;
 }
 

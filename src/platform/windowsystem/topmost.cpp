@@ -90,7 +90,8 @@ class Keeper : public QObject {
     std::erase_if(above, [](const windowstack::Above& other) { return other.client == 0; });
     const qint64 now = clock_();
     const auto isAbove = [&above](WId client) {
-      return std::any_of(above.begin(), above.end(), [client](const windowstack::Above& a) { return a.client == client; });
+      return std::any_of(above.begin(), above.end(),
+                         [client](const windowstack::Above& a) { return a.client == client; });
     };
     std::erase_if(leftAbove_, [now](const auto& left) { return now - left.second > kForgetMs; });
     const bool atOnce = raised_ >= 0 && now - raised_ < kAtOnceMs;

@@ -39,8 +39,9 @@ void CatchUp();
 // shows of the top-level window that holds each (under a window manager
 // the window and the decorations around it; nothing of a frame that shows
 // another client there, as when the window is a tab not shown), less what
-// the top-level windows stacked above it hide. The top-level windows of `shown` and of
-// `ignored` hide nothing; those of `ignored` show nothing either.
+// the top-level windows stacked above it hide. The top-level windows of
+// `shown` and of `ignored` hide nothing; those of `ignored` show nothing
+// either.
 QRegion Showing(const std::vector<WId>& shown, const std::vector<WId>& ignored);
 
 // Where the top-level windows that hold the windows lie, frames and all,
@@ -49,9 +50,11 @@ QRegion Frames(const std::vector<WId>& windows);
 
 // Another program's top-level window stacked above one of the program's.
 struct Above {
-  WId top;     // the child of the root
-  WId client;  // the window a window manager handles in it, marked WM_STATE (top itself under a manager that
-               // does not frame); 0 when it bypasses the window manager, or until the view knows
+  WId top;  // the child of the root
+  // The window a window manager handles in it, marked WM_STATE (top itself
+  // under a manager that does not frame); 0 when it bypasses the window
+  // manager, or until the view knows.
+  WId client;
   bool operator==(const Above&) const = default;
 };
 

@@ -29,7 +29,19 @@ inline bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::i
 
 // What a question asks of a window: the same question is asked again only
 // once the one asked before is answered.
-enum class Asked { Kind, Geometry, Bounding, Input, Shadow, FrameExtents, ContentSize, ContentPlace, Mark, Mapped, Children };
+enum class Asked {
+  Kind,
+  Geometry,
+  Bounding,
+  Input,
+  Shadow,
+  FrameExtents,
+  ContentSize,
+  ContentPlace,
+  Mark,
+  Mapped,
+  Children
+};
 
 class Questions {
  public:
