@@ -36,6 +36,15 @@ void TestWindowManager::ShowTab(xcb_window_t client) {
   shownIn_[frame] = client;
 }
 
+void TestWindowManager::Unframe(xcb_window_t client, QPoint where) {
+  const auto frame = frameOf_.find(client);
+  if (frame == frameOf_.end()) return;
+  Reparent(client, Root(), where.x(), where.y());
+  shownIn_.erase(frame->second);
+  Destroy(frame->second);
+  frameOf_.erase(frame);
+}
+
 void TestWindowManager::HideShown(xcb_window_t frame) {
   if (const auto shown = shownIn_.find(frame); shown != shownIn_.end()) Unmap(shown->second);
 }

@@ -41,6 +41,10 @@ class TestWindowManager : public OtherClient {
   // Shows another tab of a frame: that client is mapped, the one shown
   // before unmapped.
   void ShowTab(xcb_window_t client);
+  // What the X server does to a client when its window manager ends: puts
+  // it back on the root, on top, where it showed, and destroys its frame.
+  // A manager that starts again frames it anew.
+  void Unframe(xcb_window_t client, QPoint where);
   // Gives the client the focus, as the user's click has a manager do: names
   // it the active window and raises its frame (or the client itself, when
   // it is not framed).

@@ -88,6 +88,21 @@ TEST_F(KeptOnTop, ComesBackAboveAManagedWindowRaisedOverIt) {
   }
 }
 
+// A window manager that restarts (after a crash, or to take a new
+// configuration) frames every window anew, over the overlay: the frames
+// come over it one after the other, at once, as the manager's doing.
+TEST_F(KeptOnTop, ComesBackAboveTheFramesOfAWindowManagerThatRestarts) {
+  const QRect place(200, 150, 300, 200);
+  const xcb_window_t other = Open(place, Kind::Framed);
+  ASSERT_TRUE(Over(other));
+  for (int restart = 0; restart < 3; ++restart) {
+    manager.Unframe(other, place.topLeft() + QPoint(4, 20));
+    EXPECT_TRUE(Over(other)) << "not raised over the window given back to the root, restart " << restart;
+    manager.Frame(other, place, {4, 20}, {4, 4, 20, 4});
+    EXPECT_TRUE(Over(other)) << "not raised over the window's new frame, restart " << restart;
+  }
+}
+
 // Clicking another program's window and the program's in turn, the focus
 // back on it at once each time: the window manager raised it for the user.
 // It names the window it manages active, and raises that window's frame.

@@ -23,10 +23,12 @@ namespace topmost {
 namespace {
 
 // A window back over the overlay this soon after the overlay was raised
-// above it raised itself again, unless the window manager named it the
-// active window since (a manager raises the window the user gives the focus
-// to, however briskly he clicks); after this many times in a row it is left
-// there.
+// above it, in the same frame, raised itself again, unless the window
+// manager named it the active window since (a manager raises the window the
+// user gives the focus to, however briskly he clicks); after this many
+// times in a row it is left there. A window in a frame made since is the
+// manager's doing: one that restarts frames every window anew, over the
+// overlay, one after the other.
 constexpr qint64 kAtOnceMs = 1000;
 constexpr int kTimesInARow = 3;
 // A window left above is forgotten this long after it was left there (it
@@ -97,18 +99,20 @@ class Keeper : public QObject {
     const bool atOnce = raised_ >= 0 && now - raised_ < kAtOnceMs;
     std::erase_if(timesBack_,
                   [&](const auto& times) { return !isAbove(times.first) && !raisedOver_.contains(times.first); });
-    std::unordered_set<WId> over;
+    std::unordered_map<WId, WId> over;
     WId highest = 0;
     for (const windowstack::Above& other : above) {
       if (leftAbove_.contains(other.client)) continue;
+      const auto was = raisedOver_.find(other.client);
+      const bool back = atOnce && was != raisedOver_.end() && was->second == other.top;
       int& times = timesBack_[other.client];
-      times = atOnce && raisedOver_.contains(other.client) && !activated_.contains(other.client) ? times + 1 : 0;
+      times = back && !activated_.contains(other.client) ? times + 1 : 0;
       if (times >= kTimesInARow) {
         leftAbove_[other.client] = now;
         timesBack_.erase(other.client);
         continue;
       }
-      over.insert(other.client);
+      over[other.client] = other.top;
       highest = other.top;
     }
     if (over.empty()) return;
@@ -122,7 +126,7 @@ class Keeper : public QObject {
   Clock clock_;
   bool queued_ = false;
   qint64 raised_ = -1;  // when the window was last raised, on clock_
-  std::unordered_set<WId> raisedOver_;
+  std::unordered_map<WId, WId> raisedOver_;  // each window's frame, when the window was last raised over it
   std::unordered_set<WId> activated_;  // named the active window since
   std::unordered_map<WId, int> timesBack_;  // times in a row each came back at once
   std::unordered_map<WId, qint64> leftAbove_;  // and when each was left there
