@@ -290,13 +290,13 @@ $(diff -u <(echo "$2") <(echo "$now") | tail -n +3)"
 # Whether the program has ended.
 program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 
-# Fails unless the program ends, with exit code 0, after what the argument
-# tells ("its window closed").
+# Fails unless the program ends, with exit code $2 (0 unless given), after
+# what the first argument tells ("its window closed").
 expect_program_ends() {
   local status
   eventually program_ended || fail "the program still runs after $1"
   wait "$PROGRAM_PID" && status=0 || status=$?
-  [ "$status" = 0 ] || fail "exit code $status"
+  [ "$status" = "${2:-0}" ] || fail "$1: exit code $status, not ${2:-0}: $(tail -n 5 "$WORK/program.log")"
 }
 
 # Presses the left button at (x, y), moves in ten steps by (dx, dy) and lets
@@ -502,8 +502,12 @@ park_pointer() { xdotool mousemove 1900 1060; }
 # How many pixels of the picture $WORK/$1.png differ from those of $WORK/$2.png.
 differing() { compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true; }
 
+# How many pixels of the picture $2 within the area $3 (WxH+X+Y) are of the
+# colour $1 (#RRGGBB).
+pixels_of() { convert "$2" -crop "$3" +repage txt:- | grep -c "$1" || true; }
+
 # How many pixels of the picture $1 within the area $2 (WxH+X+Y) are guide red.
-red_in() { convert "$1" -crop "$2" +repage txt:- | grep -c '#FF0000' || true; }
+red_in() { pixels_of '#FF0000' "$1" "$2"; }
 
 # What the X server finds under the pointer: the top-level window (a
 # frame, under a window manager) that takes a click there.

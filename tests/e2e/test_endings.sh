@@ -57,9 +57,7 @@ for row in "${cases[@]}"; do
       ;;
   esac
   end_by "$ending"
-  eventually program_ended || fail "$what: the program still runs"
-  wait "$PROGRAM_PID" && ended=0 || ended=$?
-  [ "$ended" = "$status" ] || fail "$what: exit status $ended, not $status: $(tail -n 5 "$WORK/program.log")"
+  expect_program_ends "$what" "$status"
   left=$(find "$WORK/tmp" -mindepth 1)
   [ -z "$left" ] || fail "$what: the program left behind: $left"
   stop_session

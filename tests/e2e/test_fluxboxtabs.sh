@@ -10,10 +10,7 @@ start_x 1920x1080 bare
 start_manager fluxbox
 program_under_the_line fluxbox
 expect_line_around "$control" "fluxbox"
-xterm -geometry 20x5+700+500 &
-PIDS+=($!)
-xterm=$(wait_window "^xterm$")
-wait_placed "$xterm"
+open_xterm 20x5+700+500
 frame_before=$(top_level_of "$control")
 
 # The xterm active, its frame takes the control window in as a tab.

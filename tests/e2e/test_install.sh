@@ -62,9 +62,7 @@ for side in $sides; do
 done
 
 # The control window's strip shows the golden lines of its button pictures.
-gold_in_strip() {
-  convert "$WORK/shot.png" -crop "325x28+$cx+$((cy + ch - 28))" +repage txt:- | grep -c '#C07C00' || true
-}
+gold_in_strip() { pixels_of '#C07C00' "$WORK/shot.png" "325x28+$cx+$((cy + ch - 28))"; }
 buttons_pictured() { [ "$(gold_in_strip)" -gt 0 ]; }
 pictures_shown() {
   screen_shows buttons_pictured || fail "$1: the control window shows no button pictures"

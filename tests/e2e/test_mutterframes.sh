@@ -25,9 +25,7 @@ expect_guides_in_invisible_border() {
   park_pointer
   for point in "756 $((vy - 1))" "756 $((vy + vh))" "$((vx - 1)) 652" "$((vx + vw)) 652"; do
     read -r x y <<<"$point"
-    expect_pixel "$x" "$y" FF0000 "$1: the golden line in the invisible border at $x,$y"
-    eventually pointer_goes_to "$x" "$y" "$(overlay_window)" ||
-      fail "$1: the pointer at $x,$y in the invisible border goes to window $(window_under_pointer "$x" "$y"), not the overlay"
+    expect_guide_at "$x" "$y" "$1, in the invisible border"
   done
   park_pointer
 }
@@ -36,30 +34,22 @@ visible_frame "$control"
 expect_guides_in_invisible_border "mutter"
 
 # Hidden, it leaves the guides whole where it showed.
-expect_guides_where_it_was() {
-  local y
-  park_pointer
-  for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do
-    expect_pixel 756 "$y" FF0000 "$1: the golden line where the control window was, at 756,$y"
-    eventually pointer_goes_to 756 "$y" "$(overlay_window)" ||
-      fail "$1: the pointer at 756,$y goes to window $(window_under_pointer 756 "$y"), not the overlay"
-  done
-  park_pointer
-}
 iconic() { xprop -id "$control" WM_STATE | grep -q "window state: Iconic"; }
 normal() { xprop -id "$control" WM_STATE | grep -q "window state: Normal"; }
+visible_frame "$control"
 xdotool windowminimize "$control"
 eventually iconic || fail "mutter did not minimize the control window"
-expect_guides_where_it_was "minimized"
+expect_guides_down_the_frame "minimized, where the control window was"
 xdotool windowactivate "$control"
 eventually normal || fail "mutter did not bring the control window back"
 expect_line_around "$control" "mutter, brought back"
 
 # mutter makes workspaces as they fill: the second is there, empty.
+visible_frame "$control"
 xdotool set_desktop 1
 on_second_workspace() { [ "$(xdotool get_desktop)" = 1 ]; }
 eventually on_second_workspace || fail "mutter did not show the second workspace"
-expect_guides_where_it_was "the second workspace shown"
+expect_guides_down_the_frame "the second workspace shown, where the control window was"
 xdotool set_desktop 0
 eventually normal || fail "the control window is not shown again on its workspace"
 expect_line_around "$control" "mutter, back on the first workspace"
@@ -67,10 +57,7 @@ expect_line_around "$control" "mutter, back on the first workspace"
 # An xterm whose visible frame begins 4 pixels right of the golden line: its
 # invisible border, to the left of that, lies over the control window where
 # the line crosses it.
-xterm -geometry 20x5+0+0 &
-PIDS+=($!)
-xterm=$(wait_window "^xterm$")
-wait_placed "$xterm"
+open_xterm 20x5+0+0
 visible_frame "$xterm"
 xdotool windowmove "$xterm" $((760 + wx - vx)) $((650 - (wy - vy)))
 wait_placed "$xterm"

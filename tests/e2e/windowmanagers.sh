@@ -2,13 +2,12 @@
 # of the desktops: starting and restarting them, and what shows of a window
 # under them, with a golden line of the overlay across it.
 
-# The window manager's command: openbox; metacity and marco with their own
+# The window manager's command: metacity and marco with their own
 # compositors; mutter as an X11 window manager (GNOME on X11, Cinnamon's
 # is a fork); fluxbox with its remote control on, and without the
 # wallpaper its default style would set through a program of its own.
 manager_command() {
   case $1 in
-    openbox) echo openbox --sm-disable ;;
     metacity) echo metacity --compositor=xrender ;;
     marco) echo marco --composite --sm-disable ;;
     mutter) echo mutter --x11 --replace --sm-disable ;;
@@ -112,25 +111,36 @@ expect_line_around() {
   expect_pixel 756 $((vy + vh)) FF0000 "$2: the golden line right below the window"
 }
 
-# Opens an xterm whose frame the golden line crosses, its top at y: sets
-# xterm to its id.
-open_xterm_across_the_line() {
-  xterm -geometry "40x10+700+$1" &
+# Opens an xterm of this geometry (COLSxROWS+X+Y): sets xterm to its id.
+open_xterm() {
+  xterm -geometry "$1" &
   PIDS+=($!)
   xterm=$(wait_window "^xterm$")
   wait_placed "$xterm"
 }
 
+# Opens an xterm whose frame the golden line crosses, its top at y.
+open_xterm_across_the_line() { open_xterm "40x10+700+$1"; }
+
+# A guide shows at x,y and takes the click there: $3 tells where that is.
+expect_guide_at() {
+  expect_pixel "$1" "$2" FF0000 "$3: the golden line at $1,$2"
+  eventually pointer_goes_to "$1" "$2" "$(overlay_window)" ||
+    fail "$3: the pointer at $1,$2 goes to window $(window_under_pointer "$1" "$2"), not the overlay"
+}
+
+# Down the golden line, over what showed of a window when visible_frame
+# last looked (vy, vh), the guides show and take the clicks.
+expect_guides_down_the_frame() {
+  local y
+  park_pointer
+  for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do expect_guide_at 756 "$y" "$1"; done
+  park_pointer
+}
+
 # The guides show over the window, as over any other program's window, and
 # take the clicks there.
 expect_guides_over() {
-  local window=$1 what=$2 y
-  visible_frame "$window"
-  park_pointer
-  for y in $((vy + 2)) $((vy + vh / 2)) $((vy + vh - 3)); do
-    expect_pixel 756 "$y" FF0000 "$what: the golden line over window $window at 756,$y"
-    eventually pointer_goes_to 756 "$y" "$(overlay_window)" ||
-      fail "$what: the pointer at 756,$y goes to window $(window_under_pointer 756 "$y"), not the overlay"
-  done
-  park_pointer
+  visible_frame "$1"
+  expect_guides_down_the_frame "$2, over window $1"
 }

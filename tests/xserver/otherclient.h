@@ -67,7 +67,6 @@ class OtherClient {
   xcb_atom_t Atom(const char* name);
   // Returns once the server has done what was asked so far.
   xcb_window_t Done(xcb_window_t id);
-  xcb_connection_t* Connection() const { return c_; }
 
  private:
   void Stack(xcb_window_t id, std::uint32_t mode);

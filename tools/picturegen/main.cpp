@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -895,10 +896,6 @@ constexpr Entry kPictures[] = {
 #undef QDV_PICTURE_ENTRY
 };
 
-// The sizes at which desktops look for an application's icon in the hicolor
-// theme, each drawn for itself.
-constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256};
-
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   const QString folder = QFileInfo(path).path();
   if (!QDir().mkpath(folder)) {
@@ -941,9 +938,10 @@ bool WritePictures(const QString& folder) {
   return true;
 }
 
-// Into theme/NxN/apps/NAME.png, as the icon theme lays them out.
-bool WriteIcons(const QString& theme, const QString& name) {
-  for (const int side : kIconSides) {
+// Into theme/NxN/apps/NAME.png, as the icon theme lays them out, each side
+// drawn for itself.
+bool WriteIcons(const QString& theme, const QString& name, const std::vector<int>& sides) {
+  for (const int side : sides) {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !AppIcon(side).save(&buffer, "PNG")) {
@@ -960,12 +958,22 @@ bool WriteIcons(const QString& theme, const QString& name) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: picturegen PICTURE_FOLDER ICON_THEME_FOLDER ICON_NAME\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: picturegen PICTURE_FOLDER ICON_THEME_FOLDER ICON_NAME ICON_SIDE...\n");
     return 2;
+  }
+  std::vector<int> sides;
+  for (int i = 4; i < argc; ++i) {
+    bool number = false;
+    const int side = QByteArray(argv[i]).toInt(&number);
+    if (!number || side <= 0) {
+      std::fprintf(stderr, "picturegen: %s is no icon size\n", argv[i]);
+      return 2;
+    }
+    sides.push_back(side);
   }
   const QString pictures = QString::fromLocal8Bit(argv[1]);
   const QString theme = QString::fromLocal8Bit(argv[2]);
   const QString icon = QString::fromLocal8Bit(argv[3]);
-  return WritePictures(pictures) && WriteIcons(theme, icon) ? 0 : 1;
+  return WritePictures(pictures) && WriteIcons(theme, icon, sides) ? 0 : 1;
 }
