@@ -106,8 +106,8 @@ QString FailureMessage(const QString& failed, const QString& path, const WriteFa
   const QString what = QStringLiteral("%1 \"%2\": %3.").arg(failed, QDir::toNativeSeparators(path), failure.reason);
   if (!failure.notPutBack.isEmpty())
     return QStringLiteral("%1 What it held could not be put back either (%2): the file is damaged, under each of "
-                          "its names.")
-        .arg(what, failure.notPutBack);
+                          "its names. What it held is kept whole in \"%3\".")
+        .arg(what, failure.notPutBack, failure.keptIn);
   // Anything else that fails makes nothing and changes nothing, and nothing
   // that WriteRefusal refuses is opened, so what stands there now stood
   // there before.

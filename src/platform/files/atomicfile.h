@@ -25,9 +25,10 @@ QString WriteRefusal(const QString& path);
 // bits of an owner it lost and the set-group bit of a group it lost; a new
 // file gets 0666 less the umask. A file of several names is not replaced
 // but written in place, as inplacefile::Write writes it, so that each name
-// shows the new bytes; a failure gives it back what it held. The failure
-// gives the system's reason ("No space left on device", "Permission
-// denied", "Read-only file system") or WriteRefusal's.
+// shows the new bytes, its old ones kept aside under a name until they do;
+// a failure gives it back what it held, or says where that is kept where it
+// cannot. The failure gives the system's reason ("No space left on
+// device", "Permission denied", "Read-only file system") or WriteRefusal's.
 WriteFailure Write(const QString& path, const QByteArray& bytes);
 
 // The message of a write to path that failed, as Write or WriteRefusal

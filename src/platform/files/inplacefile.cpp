@@ -1,10 +1,7 @@
 #include "platform/files/inplacefile.h"
 
-#include "platform/files/filedescriptor.h"
+#include "platform/files/keptcopy.h"
 #include "platform/files/regularfile.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -81,26 +78,18 @@ WriteFailure Write(const QString& path, const QByteArray& bytes) {
   if (!file.failure.isEmpty()) return {file.failure, {}};
   const int fd = file.descriptor.Get();
   const mode_t mode = file.status.st_mode & 07777;
-  // What it holds is kept in the temporary folder, not beside it: that
-  // needs no folder the user may write, and the temporary folder is local
-  // where a home may be on a network file system, which keeps no file
-  // without a name. A file without a name goes when it is closed, however
-  // the program ends. Its mode is at most the owner's part of the
-  // original's: opened through /proc, it is readable by the writer alone.
-  const QString folder = QDir::tempPath();
-  const FileDescriptor aside(
-      ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode & 0600));
-  QString failure = aside.Get() < 0 ? regularfile::SystemReason(errno) : CopyAll(fd, aside.Get());
-  if (!failure.isEmpty()) {
-    // Qt names no temporary folder where the one TMPDIR names is missing.
-    const QString where = folder.isEmpty() ? QStringLiteral("the temporary folder")
-                                           : QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder));
-    return {QStringLiteral("what it holds could not be kept aside in %1 while it is written: %2").arg(where, failure),
-            {}};
+  // Readable by the writer alone, and by no more than the original's owner.
+  const keptcopy::Kept copy = keptcopy::Make(path, mode & 0600, [fd](int to) { return CopyAll(fd, to); });
+  if (!copy.failure.isEmpty()) return {copy.failure, {}};
+  // The copy goes only once the file holds the new bytes on the disk, or the
+  // old ones again.
+  const QString failure = Put(fd, bytes, mode);
+  const QString notPutBack = failure.isEmpty() ? QString() : PutBack(copy.file.Get(), fd, mode);
+  if (notPutBack.isEmpty()) {
+    keptcopy::Remove(copy);
+    return {failure, {}};
   }
-  failure = Put(fd, bytes, mode);
-  if (failure.isEmpty()) return {};
-  return {failure, PutBack(aside.Get(), fd, mode)};
+  return {failure, notPutBack, copy.path};
 }
 
 }  // namespace inplacefile

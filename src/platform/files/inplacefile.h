@@ -14,10 +14,12 @@ namespace inplacefile {
 // shows them, and it keeps its owner, access list, attributes and mode: the
 // set-user and set-group bits that a write by anyone but root clears are set
 // again where the writer owns the file. What it held is kept aside first,
-// in the temporary folder, in a file that has no name, that nobody else may
-// open and that goes when the write is done, however the program ends; a
-// write that fails gives the file back what it held. Only a file is opened,
-// as regularfile::Open opens it.
+// under a name, beside it or else in the temporary folder, readable by the
+// writer alone, as keptcopy::Make keeps it; where neither may take it,
+// nothing is written. The copy goes once the file holds the new bytes on
+// the disk, or once a write that fails has given the file back what it held
+// from it; where that fails too, it stays, and the failure says where. Only
+// a file is opened, as regularfile::Open opens it.
 WriteFailure Write(const QString& path, const QByteArray& bytes);
 
 }  // namespace inplacefile

@@ -10,4 +10,8 @@ struct WriteFailure {
   // Why a file written in place could not be given back what it held; empty
   // when it was, or when it was never changed.
   QString notPutBack;
+  // Where what it held is kept, when it could not be put back; empty
+  // otherwise. A default, so that a failure that changed nothing is given
+  // as {reason, {}}.
+  QString keptIn = {};
 };

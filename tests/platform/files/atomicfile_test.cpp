@@ -1,6 +1,6 @@
 #include "platform/files/atomicfile.h"
 
-#include "support/scopedenvironment.h"
+#include "platform/files/writtenfiles.h"
 #include "support/specialfiles.h"
 #include "support/writefailures.h"
 
@@ -26,17 +26,6 @@
 
 namespace {
 
-// A folder or file everybody may read and write, so that an ordinary user
-// meets only the obstacle a test puts in the way.
-constexpr QFile::Permissions kOpenToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                          QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                          QFile::ExeOther;
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.bin"));
@@ -46,26 +35,6 @@ TEST(AtomicFile, ReplacesAFileWholeAndLeavesNothingBeside) {
   EXPECT_EQ(Contents(path), QByteArray("short"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("a.bin")));
 }
-
-// The file at path, holding "earlier", with this mode (st_mode's low
-// twelve bits) and, when given, this owner and group.
-void PlaceFile(const QString& path, mode_t mode, uid_t owner = static_cast<uid_t>(-1),
-               gid_t group = static_cast<gid_t>(-1)) {
-  ASSERT_EQ(atomicfile::Write(path, "earlier").reason, QString());
-  const QByteArray name = QFile::encodeName(path);
-  // The owner first: a change of owner clears the set-user and set-group bits.
-  ASSERT_EQ(chown(name.constData(), owner, group), 0) << std::strerror(errno);
-  ASSERT_EQ(chmod(name.constData(), mode), 0) << std::strerror(errno);
-}
-
-struct stat StatusOf(const QString& path) {
-  struct stat status {};
-  EXPECT_EQ(stat(QFile::encodeName(path).constData(), &status), 0) << std::strerror(errno);
-  return status;
-}
-
-// The permission bits of a mode as chmod takes them: "4755".
-std::string Octal(mode_t mode) { return QString::number(mode & 07777, 8).toStdString(); }
 
 // For as long as it lives, files are made with this umask.
 class Umask {
@@ -155,118 +124,6 @@ TEST(AtomicFile, AReplacedFileKeepsItsOwnerWhereTheWriterMay) {
     EXPECT_EQ(user.st_gid, c.group == kGroup ? writersGroup : c.group);
     EXPECT_EQ(Octal(user.st_mode), Octal(c.kept));
   }
-}
-
-// A file of several names is one file, and a save over one of its names a
-// save over all of them: it is written in place, and a write that fails
-// part-way gives it back what it held, from a copy kept where nobody sees
-// it; with nowhere to keep one, nothing is written. It keeps its owner, and
-// its set-user and set-group bits, which a write by anyone but root clears,
-// where its owner writes it; another user's write drops them, as it drops
-// them from a file it replaces.
-TEST(AtomicFile, AFileOfTwoNamesIsWrittenInPlaceAndGivenBackWhatItHeldWhenTheWriteFails) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
-  const uid_t writer = [] {
-    const AsOrdinaryUser user;
-    return geteuid();
-  }();
-  struct Case {
-    const char* name;
-    uid_t owner;
-    mode_t kept;
-  };
-  std::vector<Case> cases = {{"owners", writer, 06775}};
-  // Another user's file, in a group of the writer's, needs root to be made.
-  if (geteuid() == 0) cases.push_back({"another-users", 0, 0775});
-  const QString closed = dir.filePath(QStringLiteral("closed"));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("closed")));
-  ASSERT_TRUE(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
-  const std::pair<QString, std::string> temporaries[] = {
-      {closed, QStringLiteral("what it holds could not be kept aside in \"%1\" while it is written: Permission denied")
-                   .arg(closed)
-                   .toStdString()},
-      {dir.filePath(QStringLiteral("missing")),
-       "what it holds could not be kept aside in the temporary folder while it is written: No such file or directory"},
-  };
-  QStringList left = {QStringLiteral("closed")};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString path = dir.filePath(QLatin1String(c.name) + QStringLiteral(".bin"));
-    const QString other = dir.filePath(QLatin1String(c.name) + QStringLiteral("-too.bin"));
-    ASSERT_NO_FATAL_FAILURE(PlaceFile(path, 06775, c.owner));
-    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0)
-        << std::strerror(errno);
-    left << QFileInfo(path).fileName() << QFileInfo(other).fileName();
-    const struct stat placed = StatusOf(path);
-    const auto expectBothNamesHold = [&](const QByteArray& bytes) {
-      for (const QString& name : {path, other}) {
-        SCOPED_TRACE(qPrintable(name));
-        const struct stat status = StatusOf(name);
-        EXPECT_EQ(Contents(name), bytes);
-        EXPECT_EQ(status.st_ino, placed.st_ino);
-        EXPECT_EQ(status.st_nlink, 2u);
-        EXPECT_EQ(status.st_uid, placed.st_uid);
-        EXPECT_EQ(status.st_gid, placed.st_gid);
-        EXPECT_EQ(Octal(status.st_mode), Octal(c.kept));
-      }
-    };
-    const AsOrdinaryUser user;
-    EXPECT_EQ(atomicfile::Write(path, "later").reason.toStdString(), "");
-    expectBothNamesHold("later");
-    {
-      const FileSizeLimit limit(1000);
-      const WriteFailure failure = atomicfile::Write(path, QByteArray(5000, 'x'));
-      EXPECT_EQ(failure.reason.toStdString(), "File too large");
-      EXPECT_EQ(failure.notPutBack.toStdString(), "");
-    }
-    expectBothNamesHold("later");
-    // Nowhere to keep what it holds: nothing is written.
-    for (const auto& [temporary, reason] : temporaries) {
-      const ScopedEnvironment environment({{"TMPDIR", QFile::encodeName(temporary).constData()}});
-      const WriteFailure failure = atomicfile::Write(path, "bytes");
-      EXPECT_EQ(failure.reason.toStdString(), reason);
-      EXPECT_EQ(failure.notPutBack.toStdString(), "");
-    }
-    expectBothNamesHold("later");
-  }
-  left.sort();
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), left);
-}
-
-// What a file written in place held is put back as a write put it there:
-// where that fails too, as when the holes of a sparse file no longer fit on
-// the disk the new bytes filled, the message does not call the file
-// unchanged.
-TEST(AtomicFile, AFileOfTwoNamesThatCannotBeGivenBackWhatItHeldIsSaidToBeDamaged) {
-  QTemporaryDir dir;
-  const QString folder = dir.filePath(QStringLiteral("small"));
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
-  const SmallFileSystem small(folder, 64 << 10);
-  if (small.Refused()) GTEST_SKIP() << "mounting needs root with CAP_SYS_ADMIN: " << small.Why();
-  ASSERT_TRUE(small.Mounted()) << small.Why();
-  const QString path = QDir(folder).filePath(QStringLiteral("sparse.bin"));
-  const QString other = QDir(folder).filePath(QStringLiteral("sparse-too.bin"));
-  {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write("earlier"), 7);
-    ASSERT_TRUE(file.resize(1 << 20));
-  }
-  ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0)
-      << std::strerror(errno);
-
-  const WriteFailure failure = atomicfile::Write(path, QByteArray(256 << 10, 'x'));
-  EXPECT_EQ(failure.reason.toStdString(), "No space left on device");
-  EXPECT_EQ(failure.notPutBack.toStdString(), "No space left on device");
-  EXPECT_EQ(atomicfile::FailureMessage(QStringLiteral("The image could not be saved as"), path, failure).toStdString(),
-            QStringLiteral("The image could not be saved as \"%1\": No space left on device. What it held could not "
-                           "be put back either (No space left on device): the file is damaged, under each of its "
-                           "names.")
-                .arg(path)
-                .toStdString());
-  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList({QStringLiteral("sparse-too.bin"), QStringLiteral("sparse.bin")}));
 }
 
 // The access list of the file at path as getfacl shows it, or why there is
