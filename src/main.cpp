@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   ControlModule::InitGlobals();
   FileTypesData::_Initialize();
   QuorvandeDidaroZaziz app(argc, argv);
+  endingsignals::EndLoops(app);
   // Qt holds a connection of its own now.
   display.reset();
   app.Event_Open();
