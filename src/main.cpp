@@ -1,6 +1,7 @@
 #include "app/controlmodule.h"
 #include "app/filetypes.h"
 #include "orchestration/endingsignals.h"
+#include "orchestration/picturesatstart.h"
 #include "orchestration/quorvandedidarozaziz.h"
 #include "controlwindow/controlwindow.h"
 #include "platform/windowsystem/displayatstart.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   endingsignals::EndLoops(app);
   // Qt holds a connection of its own now.
   display.reset();
+  if (!PicturesAtStartAreThere()) return 1;
   app.Event_Open();
   ControlWindow::Instance();
   return endingsignals::Exec(app);
