@@ -4,7 +4,8 @@
 # error and in a message box (started from a desktop's menu it has no
 # terminal), and ends with status 1 once the box is closed. Its executable
 # copied alone into a folder finds none; beside a copy of its pictures
-# without one, it names that one.
+# without one, it names that one; and one far too large to read (a sparse
+# 200 GB file in the banner's place), which it names without reading it.
 source "$(dirname "$0")/lib.sh"
 
 # The program's id names the data folder an install puts its pictures in.
@@ -37,4 +38,9 @@ cp "$built" "$PROGRAM"
 cp -r "$BUILD_DIR/resources" "$WORK/beside/resources"
 rm "$WORK/beside/resources/$gone"
 expect_refusal "a picture gone" "these of its pictures in $WORK/beside/resources are missing or do not load: $gone."
+
+cp "$BUILD_DIR/resources/$gone" "$WORK/beside/resources/"
+truncate -s 200G "$WORK/beside/resources/QVBanner.gif"
+expect_refusal "a picture far too large" \
+  "these of its pictures in $WORK/beside/resources are missing or do not load: QVBanner.gif."
 echo "missing pictures: ok"
