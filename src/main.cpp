@@ -1,6 +1,7 @@
 #include "app/controlmodule.h"
 #include "app/filetypes.h"
 #include "orchestration/endingsignals.h"
+#include "orchestration/picturesatstart.h"
 #include "orchestration/quorvandedidarozaziz.h"
 #include "controlwindow/controlwindow.h"
 #include "platform/windowsystem/displayatstart.h"
@@ -15,8 +16,10 @@ int main(int argc, char** argv) {
   ControlModule::InitGlobals();
   FileTypesData::_Initialize();
   QuorvandeDidaroZaziz app(argc, argv);
+  endingsignals::EndLoops(app);
   // Qt holds a connection of its own now.
   display.reset();
+  if (!PicturesAtStartAreThere()) return 1;
   app.Event_Open();
   ControlWindow::Instance();
   return endingsignals::Exec(app);

@@ -1,8 +1,12 @@
 #include "app/pictures.h"
 
+#include "platform/files/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 
 #include <array>
 #include <cstddef>
@@ -38,12 +42,17 @@ Store& TheStore() {
 // file far larger is not one of them.
 constexpr regularfile::Limit kLargestPicture{1 << 20, "a picture of the program's own"};
 
+QString PathOf(const QString& file) { return PictureFolder() + QLatin1Char('/') + file; }
+
 PicturePtr Cached(PictureId id) {
   PicturePtr& slot = TheStore().cache[id];
-  if (!slot) {
-    slot = Picture::Load(PictureFolder() + QLatin1Char('/') + QLatin1String(kFiles[id]), kLargestPicture);
-  }
+  if (!slot) slot = Picture::Load(PathOf(QLatin1String(kFiles[id])), kLargestPicture);
   return slot;
+}
+
+// With its transparency, which a Picture does not keep.
+QImage IconOfSide(int side) {
+  return QImage::fromData(regularfile::Read(PathOf(IconFileName(side)), kLargestPicture).bytes);
 }
 
 }  // namespace
@@ -71,6 +80,30 @@ void SetPictureFolder(const QString& folder) {
     store.folder = folder;
   }
   for (PicturePtr& picture : store.cache) picture.reset();
+}
+
+QString IconFileName(int side) { return QStringLiteral("icon-%1.png").arg(side); }
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int side : kIconSides) {
+    const QImage image = IconOfSide(side);
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+qsizetype PictureFileCount() { return kPictureCount + std::size(kIconSides); }
+
+QStringList MissingPictures() {
+  QStringList missing;
+  for (std::size_t id = 0; id < kPictureCount; ++id) {
+    if (!Cached(static_cast<PictureId>(id))) missing << QLatin1String(kFiles[id]);
+  }
+  for (const int side : kIconSides) {
+    if (IconOfSide(side).isNull()) missing << IconFileName(side);
+  }
+  return missing;
 }
 
 #define QDV_DEFINE_PICTURE(name, file) \

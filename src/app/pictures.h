@@ -6,7 +6,9 @@
 
 #include "platform/pixels/picture.h"
 
+#include <QIcon>
 #include <QString>
+#include <QStringList>
 
 // The folder the pictures are read from; by default the one the program
 // found from its own folder (see PictureFolderFrom). Setting it forgets every
@@ -18,6 +20,28 @@ void SetPictureFolder(const QString& folder);
 // where the build puts them, or else the data folder of the prefix it was
 // installed into, found from where it is now.
 QString PictureFolderFrom(const QString& programFolder);
+
+// The sides, in pixels, of the program's icon: the sizes at which desktops
+// look for an application's icon in the hicolor theme, each drawn for
+// itself. The build names them.
+inline constexpr int kIconSides[] = {QDV_ICON_SIDES};
+
+// The file of the picture folder that holds the icon of this side
+// ("icon-16.png"), the same picture the install puts in the icon theme.
+QString IconFileName(int side);
+
+// The program's icon at every side it is drawn at that loads, for its
+// windows: taskbars, docks and window switchers show it.
+QIcon ProgramIcon();
+
+// How many files the program loads from the picture folder: the pictures
+// below and the icon's sides.
+qsizetype PictureFileCount();
+
+// The files of the picture folder that are missing or do not load, in the
+// order they are named here. Loading them is what the accessors do; one
+// that loads is kept.
+QStringList MissingPictures();
 
 // name, file name
 #define QDV_PICTURES(X)                                   \

@@ -3,6 +3,8 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,9 @@ namespace {
 int toLoop = -1;
 int fromHandler = -1;
 
+// The signal that ends the program, once the event loop took it.
+int ending = 0;
+
 extern "C" void NoteSignal(int number) {
   const int saved = errno;
   const auto byte = static_cast<unsigned char>(number);
@@ -22,15 +27,29 @@ extern "C" void NoteSignal(int number) {
   errno = saved;
 }
 
+// Runs at exit(), after the destructors of what was made since Take.
+extern "C" void EndBySignal() {
+  if (ending == 0) return;
+  // What the program wrote is out before the signal ends it.
+  std::fflush(nullptr);
+  std::signal(ending, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, ending);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(ending);
+}
+
 }  // namespace
 
 void endingsignals::Take() {
+  std::atexit(EndBySignal);
   int ends[2];
   // Without a pipe the signals keep their default action.
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
   fromHandler = ends[0];
   toLoop = ends[1];
-  for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     struct sigaction before {};
     if (::sigaction(number, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
@@ -41,17 +60,21 @@ void endingsignals::Take() {
   }
 }
 
+void endingsignals::EndLoops(QCoreApplication& app) {
+  if (fromHandler < 0) return;
+  auto* notifier = new QSocketNotifier(fromHandler, QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+    unsigned char number = 0;
+    if (::read(fromHandler, &number, 1) != 1) return;
+    notifier->setEnabled(false);
+    ending = number;
+    QCoreApplication::exit(128 + number);
+  });
+}
+
 int endingsignals::Exec(QCoreApplication& app) {
-  // Made only now: QCoreApplication::exit ends only the loops that run, and
-  // exec starts afresh, so a signal noted before this loop waits for it.
-  if (fromHandler >= 0) {
-    auto* notifier = new QSocketNotifier(fromHandler, QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-      unsigned char number = 0;
-      if (::read(fromHandler, &number, 1) != 1) return;
-      notifier->setEnabled(false);
-      QCoreApplication::exit(128 + number);
-    });
-  }
+  // QCoreApplication::exit ends only the loops that run, and exec starts
+  // afresh: a signal taken before this loop ends it before it starts.
+  if (ending != 0) return 128 + ending;
   return app.exec();
 }

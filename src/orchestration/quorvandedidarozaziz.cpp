@@ -65,6 +65,9 @@ QuorvandeDidaroZaziz::QuorvandeDidaroZaziz(int& argc, char** argv) : QApplicatio
   // application id match it to the entry by this (on X11 the entry's
   // StartupWMClass, the application name, does it).
   setDesktopFileName(QStringLiteral(QDV_APP_ID));
+  // Every window's, for taskbars, docks and window switchers: Qt's own
+  // generic picture otherwise.
+  setWindowIcon(ProgramIcon());
   InstallWindowLinks();
   KeepWindowsOnScreens();
   // The menu bar is built on this first reference; the control window later

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,6 +148,35 @@ TEST_F(PicturesTest, TheThreeByTwoIconIsReadOnlyFromItsNameWithoutExtension) {
   EXPECT_FALSE(qvicon22aspect3x2());
   ASSERT_TRUE(QFile::rename(withSuffix, bare));
   EXPECT_TRUE(qvicon22aspect3x2());
+}
+
+// What the start-up names: of a whole folder none, of a folder without a
+// picture and an icon's side those two, of an empty folder every file.
+TEST_F(PicturesTest, MissingPicturesAreNamedByTheirFiles) {
+  EXPECT_EQ(MissingPictures(), QStringList());
+
+  const QString folder = CopyOfPictures();
+  ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/qvicon22spiral.gif")));
+  ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + IconFileName(kIconSides[0])));
+  SetPictureFolder(folder);
+  EXPECT_EQ(MissingPictures(), QStringList({QStringLiteral("qvicon22spiral.gif"), IconFileName(kIconSides[0])}));
+
+  const QTemporaryDir empty;
+  SetPictureFolder(empty.path());
+  const QStringList all = MissingPictures();
+  EXPECT_EQ(all.size(), PictureFileCount());
+  EXPECT_TRUE(all.contains(QStringLiteral("QVBanner.gif")));
+  EXPECT_TRUE(all.contains(IconFileName(256)));
+}
+
+TEST_F(PicturesTest, TheProgramsIconHasEverySideDrawnWithItsTransparency) {
+  const QIcon icon = ProgramIcon();
+  QList<QSize> sides;
+  for (const int side : kIconSides) sides << QSize(side, side);
+  EXPECT_EQ(icon.availableSizes(), sides);
+  const QImage largest = icon.pixmap(QSize(256, 256)).toImage();
+  EXPECT_TRUE(largest.hasAlphaChannel());
+  EXPECT_EQ(qAlpha(largest.pixel(0, 0)), 0) << "a corner of the icon is not transparent";
 }
 
 TEST_F(PicturesTest, BannerMaskCoversExactlyTheBannerPanel) {

@@ -3,19 +3,44 @@
 # desktop entry, the icon at every usual size of the hicolor theme and the
 # AppStream metadata, and nothing else; the desktop's own validators accept
 # them. The program started from the prefix shows its button pictures, and
-# still does once the whole prefix is moved elsewhere.
+# still does once the whole prefix is moved elsewhere; without a display it
+# names itself as started by the PATH. The uninstall target removes every
+# file and folder the install made, and no other.
 source "$(dirname "$0")/lib.sh"
 
-# An install lists what it wrote in the build folder's install_manifest.txt,
-# by which the user uninstalls theirs: the list there before is put back.
-manifest="$BUILD_DIR/install_manifest.txt"
-users_manifest=""
-[ -e "$manifest" ] && users_manifest="$WORK/users_manifest.txt" && cp -p "$manifest" "$users_manifest"
+# An install lists in the build folder what it wrote and the folders it
+# made, which the uninstall reads: the user's lists there before are put
+# back once the test is done with them.
+lists=(install_manifest.txt install_folders.txt)
+
+# Takes the steps that follow the prefix and the case's name, each
+# "install" into that prefix or "uninstall".
+install_steps() {
+  local into=$1 what=$2 list step done=yes
+  shift 2
+  for list in "${lists[@]}"; do
+    rm -f "$WORK/users_$list"
+    [ ! -e "$BUILD_DIR/$list" ] || cp -p "$BUILD_DIR/$list" "$WORK/users_$list"
+  done
+  : >"$WORK/install.log"
+  for step in "$@"; do
+    case $step in
+      install) cmake --install "$BUILD_DIR" --prefix "$into" >>"$WORK/install.log" 2>&1 || done="the install failed" ;;
+      uninstall)
+        [ -x "$into/bin/quorvande" ] || done="nothing was installed"
+        cmake --build "$BUILD_DIR" --target uninstall >>"$WORK/install.log" 2>&1 || done="the uninstall failed"
+        ;;
+    esac
+    [ "$done" = yes ] || break
+  done
+  for list in "${lists[@]}"; do
+    if [ -e "$WORK/users_$list" ]; then mv "$WORK/users_$list" "$BUILD_DIR/$list"; else rm -f "$BUILD_DIR/$list"; fi
+  done
+  [ "$done" = yes ] || fail "$what: $done: $(cat "$WORK/install.log")"
+}
+
 prefix="$WORK/prefix"
-installed=yes
-cmake --install "$BUILD_DIR" --prefix "$prefix" >"$WORK/install.log" 2>&1 || installed=no
-if [ -n "$users_manifest" ]; then mv "$users_manifest" "$manifest"; else rm -f "$manifest"; fi
-[ "$installed" = yes ] || fail "the install failed: $(cat "$WORK/install.log")"
+install_steps "$prefix" "installed" install
 
 # The one desktop entry is named after the program's id, which names the rest.
 entries=("$prefix"/share/applications/*.desktop)
@@ -80,9 +105,49 @@ class=$(xprop -id "$control" WM_CLASS | awk -F'"' '{print $4}')
 "$BUILD_DIR/e2e_closewindow" "$control"
 expect_program_ends "its window closed"
 
+# Installed, it tells how to start it by its name on the PATH.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY PATH="$prefix/bin:$PATH" quorvande >"$WORK/refused.log" 2>&1 || status=$?
+[ "$status" = 1 ] && grep -q "DISPLAY=:99 quorvande\$" "$WORK/refused.log" && ! grep -q "scripts/run" "$WORK/refused.log" ||
+  fail "installed, without a display, it does not end with status 1 telling to start quorvande (status $status): $(cat "$WORK/refused.log")"
+
 mv "$prefix" "$WORK/moved"
 PROGRAM="$WORK/moved/bin/quorvande"
 start_program
 find_control_window
 pictures_shown "moved"
+stop_session
+
+# Installed and uninstalled, the place it went to is as it was before: into
+# an empty prefix, twice, into a prefix not there yet (nor the folder that
+# holds it), and where folders the install writes into were there before,
+# one with another program's file, one empty, which stay.
+others() {
+  mkdir -p "$1/share/applications" "$1/share/metainfo"
+  echo "another program's entry" >"$1/share/applications/other.desktop"
+}
+#  case                    prefix            made before  steps
+cases=(
+  "an empty prefix         place/prefix      place/prefix install uninstall"
+  "installed twice         place/prefix      place/prefix install install uninstall"
+  "no prefix yet           place/new/prefix  -            install uninstall"
+  "others' folders         place/prefix      others       install uninstall"
+)
+for row in "${cases[@]}"; do
+  what="${row%%  *}"
+  read -r -a columns <<<"${row#"$what"}"
+  into="$WORK/${columns[0]}" before=${columns[1]}
+  rm -rf "$WORK/place"
+  mkdir "$WORK/place"
+  case $before in
+    -) ;;
+    others) others "$into" ;;
+    *) mkdir -p "$WORK/$before" ;;
+  esac
+  was=$(find "$WORK/place" -printf '%y %p\n' | sort)
+  install_steps "$into" "$what" "${columns[@]:2}"
+  now=$(find "$WORK/place" -printf '%y %p\n' | sort)
+  [ "$now" = "$was" ] || fail "$what: uninstalled, the place differs (- before, + now):
+$(diff <(echo "$was") <(echo "$now") | grep '^[<>]')"
+done
 echo "install: ok"

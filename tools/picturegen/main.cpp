@@ -1,7 +1,8 @@
 // Draws every picture the program loads from its resources folder and writes
 // them as GIF files into the folder given on the command line; and the
-// program's icon for the desktop's menus, as PNG files at the icon theme's
-// usual sizes.
+// program's icon, as PNG files at the icon theme's usual sizes, for the
+// desktop's menus and, in the same folder as the other pictures, for the
+// program's windows.
 
 #include "app/pictures.h"
 #include "platform/files/atomicfile.h"
@@ -25,7 +26,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <vector>
 
 namespace {
 
@@ -939,9 +939,10 @@ bool WritePictures(const QString& folder) {
 }
 
 // Into theme/NxN/apps/NAME.png, as the icon theme lays them out, each side
-// drawn for itself.
-bool WriteIcons(const QString& theme, const QString& name, const std::vector<int>& sides) {
-  for (const int side : sides) {
+// drawn for itself; and the same into the picture folder, where the program
+// finds its windows' icon wherever it runs from.
+bool WriteIcons(const QString& theme, const QString& name, const QString& pictures) {
+  for (const int side : kIconSides) {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !AppIcon(side).save(&buffer, "PNG")) {
@@ -949,7 +950,7 @@ bool WriteIcons(const QString& theme, const QString& name, const std::vector<int
       return false;
     }
     const QString path = QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(side).arg(name);
-    if (!WriteFile(path, png)) return false;
+    if (!WriteFile(path, png) || !WriteFile(pictures + QLatin1Char('/') + IconFileName(side), png)) return false;
   }
   return true;
 }
@@ -958,22 +959,12 @@ bool WriteIcons(const QString& theme, const QString& name, const std::vector<int
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: picturegen PICTURE_FOLDER ICON_THEME_FOLDER ICON_NAME ICON_SIDE...\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: picturegen PICTURE_FOLDER ICON_THEME_FOLDER ICON_NAME\n");
     return 2;
-  }
-  std::vector<int> sides;
-  for (int i = 4; i < argc; ++i) {
-    bool number = false;
-    const int side = QByteArray(argv[i]).toInt(&number);
-    if (!number || side <= 0) {
-      std::fprintf(stderr, "picturegen: %s is no icon size\n", argv[i]);
-      return 2;
-    }
-    sides.push_back(side);
   }
   const QString pictures = QString::fromLocal8Bit(argv[1]);
   const QString theme = QString::fromLocal8Bit(argv[2]);
   const QString icon = QString::fromLocal8Bit(argv[3]);
-  return WritePictures(pictures) && WriteIcons(theme, icon, sides) ? 0 : 1;
+  return WritePictures(pictures) && WriteIcons(theme, icon, pictures) ? 0 : 1;
 }

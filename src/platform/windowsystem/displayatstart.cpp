@@ -17,12 +17,26 @@
 namespace {
 
 #ifdef QDV_XCB_SHAPE
-// Says why the program does not start, and how to start it.
-void Refuse(const std::string& found, const std::string& remedy) {
+// The word a shell reads back as this text: quoted where it holds anything
+// but letters, digits and the characters of a plain path.
+std::string ShellWord(const std::string& text) {
+  const bool plain = !text.empty() && text.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_-./+:,=@%") == std::string::npos;
+  if (plain) return text;
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Says why the program does not start, and how to start it: by the name it
+// was started by, which is the command installed on the PATH, or the path
+// of the one in a build.
+void Refuse(const std::string& program, const std::string& found, const std::string& remedy) {
   std::fprintf(stderr,
                "Quorvande Devuva Varid needs a graphical desktop and %s; %s: "
-               "Xvfb :99 -screen 0 1920x1080x24 & DISPLAY=:99 scripts/run\n",
-               found.c_str(), remedy.c_str());
+               "Xvfb :99 -screen 0 1920x1080x24 & DISPLAY=:99 %s\n",
+               found.c_str(), remedy.c_str(), ShellWord(program).c_str());
 }
 
 constexpr const char* kStartVirtual = "to run it without one, start a virtual X server first";
@@ -48,7 +62,7 @@ std::string FirstScreenOf(const std::string& display) { return display.substr(0,
 // A connection to the X server at the display named by the source given
 // (DISPLAY or -display), or none once it has said why not. The X library
 // has already told the reason a server gave for refusing it.
-xcb_connection_t* ConnectOrSayWhy(const std::string& display, const std::string& source) {
+xcb_connection_t* ConnectOrSayWhy(const std::string& program, const std::string& display, const std::string& source) {
   const OwnXConnection own = ConnectTo(display);
   if (own.screen) return own.connection;
   const int error = xcb_connection_has_error(own.connection);
@@ -65,7 +79,7 @@ xcb_connection_t* ConnectOrSayWhy(const std::string& display, const std::string&
     pointAt = "one of its screens (" + FirstScreenOf(display) + " is its first)";
   }
   std::free(host);
-  Refuse(found,
+  Refuse(program, found,
          "point " + source + " at " + pointAt + " or, to run it without a desktop, start a virtual X server first");
   return nullptr;
 }
@@ -97,6 +111,7 @@ DisplayAtStart::DisplayAtStart([[maybe_unused]] int argc, [[maybe_unused]] char*
   const std::string displayOption = OptionValue(argc, argv, "-display");
   const std::string x11 = displayOption.empty() ? Environment("DISPLAY") : displayOption;
   const std::string wayland = Environment("WAYLAND_DISPLAY");
+  const std::string program = argc > 0 ? argv[0] : "quorvande";
   // The overlay needs X11: stay-on-top, input shapes and window positions
   // are refused to clients by Wayland compositors. Its screen capture asks
   // the desktop's screenshot portal in a Wayland session whatever the
@@ -107,13 +122,13 @@ DisplayAtStart::DisplayAtStart([[maybe_unused]] int argc, [[maybe_unused]] char*
   }
   const bool onX11 = platform.empty() ? wayland.empty() : platform == "xcb" || platform.starts_with("xcb:");
   if (onX11 && x11.empty()) {
-    Refuse("none was found (DISPLAY is not set)", kStartVirtual);
+    Refuse(program, "none was found (DISPLAY is not set)", kStartVirtual);
     answers_ = false;
   } else if (onX11) {
-    held_ = ConnectOrSayWhy(x11, displayOption.empty() ? "DISPLAY" : "-display");
+    held_ = ConnectOrSayWhy(program, x11, displayOption.empty() ? "DISPLAY" : "-display");
     answers_ = held_ != nullptr;
   } else if (platform.empty() && !WaylandAnswers(wayland)) {
-    Refuse("none was found (DISPLAY is not set, and no Wayland compositor answers at WAYLAND_DISPLAY=" + wayland + ")",
+    Refuse(program, "none was found (DISPLAY is not set, and no Wayland compositor answers at WAYLAND_DISPLAY=" + wayland + ")",
            kStartVirtual);
     answers_ = false;
   }

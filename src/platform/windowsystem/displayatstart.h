@@ -9,7 +9,8 @@ struct xcb_connection_t;
 // display Qt is to open: the one given on the command line (-display), else
 // DISPLAY; or, with neither and no platform asked for, the Wayland
 // compositor WAYLAND_DISPLAY names. Where none answers, or its X server has
-// not the screen named, it says so on standard error, with how to start one.
+// not the screen named, it says so on standard error, with how to start one
+// and then the program by the name it was started by (argv[0]).
 //
 // The X connection it tried with stays open while it lives, until Qt has
 // its own: an X server resets when its last client leaves, and closes the
