@@ -6,17 +6,20 @@
 # compositors; mutter as an X11 window manager (GNOME on X11, Cinnamon's
 # is a fork); fluxbox with its remote control on, and without the
 # wallpaper its default style would set through a program of its own.
+# fluxbox's settings go where it looks for them, in the home's .fluxbox: in
+# a home without that folder it starts as for the first time, and writes
+# its default settings over the file its -rc names.
 manager_command() {
   case $1 in
     metacity) echo metacity --compositor=xrender ;;
     marco) echo marco --composite --sm-disable ;;
     mutter) echo mutter --x11 --replace --sm-disable ;;
     fluxbox)
-      mkdir -p "$WORK/fluxbox"
+      mkdir -p "$HOME/.fluxbox"
       printf '%s\n' "session.screen0.allowRemoteActions: true" "session.screen0.toolbar.visible: false" \
-        "session.styleOverlay: $WORK/fluxbox/overlay" >"$WORK/fluxbox/init"
-      echo "background: none" >"$WORK/fluxbox/overlay"
-      echo fluxbox -rc "$WORK/fluxbox/init"
+        "session.styleOverlay: $HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+      echo "background: none" >"$HOME/.fluxbox/overlay"
+      echo fluxbox
       ;;
   esac
 }
