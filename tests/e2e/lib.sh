@@ -13,6 +13,15 @@ BUILD_DIR="$(dirname "$PROGRAM")"
 WORK="$(mktemp -d)"
 PIDS=()
 
+# The session the test starts (its X server, managers, bus, other
+# programs) has a home, a runtime folder and a temporary folder of its own,
+# which go with the test.
+source "$E2E_DIR/../support/ownsession.sh"
+mkdir "$WORK/session"
+use_own_folders "$WORK/session"
+export TMPDIR="$WORK/session/tmp"
+mkdir -m 0700 "$TMPDIR"
+
 # Ends every process started here: the X server, its managers, the program;
 # the last started first, so that no client outlives its X server. One that
 # has not ended five seconds after being asked is killed: fluxbox, asked
@@ -80,34 +89,15 @@ source "$E2E_DIR/../../scripts/xserver.sh"
 
 # Starts a session bus of the test's own, listening at the socket given,
 # through the command words that follow (none, or those that run it as the
-# session's user). Nothing on it starts on demand, so every service on it is
-# one the test started and stops; it ends with the session.
+# session's user); it ends with the session.
 start_bus() {
-  local socket=$1
-  shift
-  cat >"$WORK/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-  rm -f "$socket"
-  "$@" dbus-daemon --config-file="$WORK/bus.conf" --nofork >"$WORK/bus.log" 2>&1 &
-  PIDS+=($!)
-  eventually test -S "$socket" || fail "the session bus did not start: $(cat "$WORK/bus.log")"
+  start_session_bus "$1" "$WORK/bus.conf" "$WORK/bus.log" "${@:2}" ||
+    fail "the session bus did not start: $(cat "$WORK/bus.log")"
 }
 
 # Starts the X server, 1920x1080 or the size given, and a session bus for
 # what runs on it; "bare" as a second argument leaves out the compositing
-# manager. Where no session bus is named, libdbus (with dbus-x11) starts one
-# for the X display itself, which writes in the home folder and outlives
-# the test.
+# manager.
 start_x() {
   start_bus "$WORK/bus"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"

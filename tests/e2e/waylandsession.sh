@@ -51,6 +51,8 @@ if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   programs=$(cd "$(dirname "$1")" && pwd)
   exec {project_fd}<"$project" {programs_fd}<"$programs"
   mount -t tmpfs -o mode=1777 qdv-wayland /tmp
+  # The session's temporary folder is its own /tmp, which goes with it.
+  export TMPDIR=/tmp
   # Made by root for every user, as on a desktop: XWayland, run as the
   # session's user, would make it its own.
   mkdir -m 1777 /tmp/.X11-unix
