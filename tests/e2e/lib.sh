@@ -186,13 +186,16 @@ red_box() {
 # does not, new ones are taken until one does. A fourth argument tells what
 # the pixel is.
 expect_pixel() {
-  pixel_is "$@" || screen_shows pixel_is "$@" || fail "pixel ($1, $2) is $(pixel "$1" "$2"), expected $3${4:+ ($4)}"
+  last_shows pixel_is "$@" || screen_shows pixel_is "$@" || fail "pixel ($1, $2) is $(pixel "$1" "$2"), expected $3${4:+ ($4)}"
 }
 
 # The screen shows another colour than this one at (x, y), as expect_pixel.
 expect_pixel_not() {
-  pixel_is_not "$@" || screen_shows pixel_is_not "$@" || fail "pixel ($1, $2) is $3${4:+: $4}"
+  last_shows pixel_is_not "$@" || screen_shows pixel_is_not "$@" || fail "pixel ($1, $2) is $3${4:+: $4}"
 }
+
+# Whether the last screenshot, if one was taken, passes the check.
+last_shows() { [ -f "$WORK/shot.png" ] && "$@"; }
 
 # Takes screenshots until the area (WxH+X+Y) shows the same in two taken
 # half a second apart, or for up to the limit: the screen has come to rest
