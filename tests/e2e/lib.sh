@@ -102,6 +102,39 @@ start_x() {
   start_bus "$WORK/bus"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
   start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
+  use_test_fonts
+}
+
+# The fonts the session's programs draw their text with, to try the tests
+# as on a host whose fonts differ from this one's (every test holds on any:
+# none decides on how a text looks, or on how high a title makes a frame):
+#   QDV_TEST_FONT=FAMILY     every text in that face, whatever face a
+#                            program asks for, as on a host that falls back
+#                            to the one face it has
+#   QDV_TEST_FONT_DPI=DOTS   text at DOTS per inch where 96 is usual, as a
+#                            desktop's font setting makes it: the window
+#                            managers' titles and the program's menus and
+#                            dialogs, whose windows keep their sizes
+# Unset, the host's own.
+use_test_fonts() {
+  if [ -n "${QDV_TEST_FONT:-}" ]; then
+    cat >"$WORK/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <edit name="family" mode="prepend_first" binding="strong"><string>$QDV_TEST_FONT</string></edit>
+  </match>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$WORK/fonts.conf"
+  fi
+  if [ -n "${QDV_TEST_FONT_DPI:-}" ]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi: $QDV_TEST_FONT_DPI"$'\n'
+    # Qt reads its own, and takes it for the desktop's scale unless told not to.
+    export QT_FONT_DPI=$QDV_TEST_FONT_DPI QT_ENABLE_HIGHDPI_SCALING=0
+  fi
 }
 
 # Starts the program with the arguments given; its output goes to
