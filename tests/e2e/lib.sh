@@ -429,6 +429,24 @@ window_place() {
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
 }
 
+# The decorations the window manager names around a window (none without
+# one): sets left, right, top and bottom.
+frame_extents() {
+  local extents
+  left=0 right=0 top=0 bottom=0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep = || true)
+  [ -z "$extents" ] || read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
+}
+
+# What shows of a window: its content and the decorations the window
+# manager names around it. Sets vx, vy, vw and vh.
+visible_frame() {
+  local left right top bottom
+  window_place "$1"
+  frame_extents "$1"
+  vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
+}
+
 # Waits until the window stands at the same place at two looks in a row (a
 # toolkit may move a window it has just shown): sets wx, wy, ww and wh.
 wait_placed() {

@@ -80,16 +80,6 @@ across_the_line() {
   [ "$vx" -lt 750 ] && [ $((vx + vw)) -gt 762 ] || fail "$3: window $1 stands at $vx, off the line"
 }
 
-# What shows of a window: its content and the decorations the window
-# manager names around it. Sets vx, vy, vw and vh.
-visible_frame() {
-  local left=0 right=0 top=0 bottom=0 extents
-  window_place "$1"
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep = || true)
-  [ -z "$extents" ] || read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
-  vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
-}
-
 no_guide_over_window() { [ "$(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy")" = 0 ]; }
 
 # No guide over what shows of the window, and the clicks along the line
