@@ -485,6 +485,30 @@ control_window_stands() {
   return 1
 }
 
+# Opens the menu of the control window's menu bar that has this many titles
+# before it (0 the File menu, 1 the Edit menu) and waits until it shows:
+# the first title is found by its text on the screen, wherever the font
+# puts it, clicked, and the keyboard goes on from its menu. Sets typed to
+# the menu's window.
+open_control_menu() {
+  local bar text x y h first
+  # The menu bar, all the control window holds above its strip, less a
+  # line at its edges.
+  bar="323x$((ch - 28 - 2))+$((cx + 1))+$((cy + 1))"
+  screenshot
+  text=$(convert "$WORK/shot.png" -crop "$bar" +repage -fuzz 20% -trim -format '%[fx:page.x] %[fx:page.y] %h' info:)
+  read -r x y h <<<"$text"
+  xdotool mousemove $((cx + 1 + x + 1)) $((cy + 1 + y + h / 2)) click 1
+  eventually type_shown MENU || fail "no menu dropped from the first title of the menu bar"
+  first=$typed
+  for _ in $(seq "$1"); do
+    xdotool key Right
+    eventually another_menu_shown "$first" || fail "no next menu dropped as Right was typed"
+    first=$typed
+  done
+}
+another_menu_shown() { type_shown MENU && [ "$typed" != "$1" ]; }
+
 # The overlay's window: the program's window that no window manager handles.
 overlay_window() {
   local id

@@ -160,8 +160,7 @@ own_windows_over_overlay() {
   # lay are in it, as the screen shows them.
   key_and_let_go "$dialog" Escape
   wait_gone "$dialog" "the spirals dialog, Escape typed,"
-  xdotool mousemove $((cx + 45)) $((cy + 10)) click 1
-  eventually type_shown MENU || fail "no menu dropped from the Edit menu's title"
+  open_control_menu 1
   xdotool key Up Up Up Up Return
   eventually copied_anew || fail "no picture on the clipboard after Copy Image from the Edit menu"
   park_pointer
