@@ -216,9 +216,9 @@ program_windows_shown() {
 # Moves the control window by the compositor's command and waits until it
 # has moved and come to rest there. sway makes a floating window at least
 # 50 pixels high (its floating_minimum_size): the control window, which
-# asks for its menu bar and its 28-pixel strip below it (47 pixels), gets 3
-# more below the strip, whose middle lies 14 pixels above the bottom of the
-# height the program asks.
+# asks for its menu bar and its 28-pixel strip below it (less than 50 in a
+# small font), gets the rest below the strip, whose middle lies 14 pixels
+# above the bottom of the height the program asks.
 move_control() {
   local before="$cx $cy" asked
   in_session swaymsg "[id=$control] move position $1 $2" >/dev/null
