@@ -168,8 +168,13 @@ wait_window() {
   fail "no window named '$1' appeared"
 }
 
+# The lookups of a window by its id fail at once when the id is empty (a
+# lookup that found none): xwininfo given none waits, for ever, for the
+# user to click a window.
+has_id() { [ -n "$1" ]; }
+
 # Whether the window is mapped and viewable.
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+shown() { has_id "$1" && xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # Waits until the window is no longer shown (closed or hidden); the second
 # argument names it.
@@ -425,6 +430,7 @@ open_border_dialog() {
 # Where a window's content stands on the screen: sets wx, wy, ww and wh.
 # (xdotool's own answer is off by the frame under a window manager.)
 window_place() {
+  has_id "$1" || return 1
   read -r wx wy ww wh <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
 }
@@ -587,6 +593,7 @@ window_under_pointer() {
 # The top-level window (a frame, under a window manager) that holds a window.
 top_level_of() {
   local id=$1 parent
+  has_id "$id" || return 1
   while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4, $5}') && [[ "$parent" != *"(the"* ]]; do
     id=${parent%% *}
   done

@@ -118,8 +118,14 @@ open_xterm_across_the_line() { open_xterm "40x10+700+$1"; }
 # A guide shows at x,y and takes the click there: $3 tells where that is.
 expect_guide_at() {
   expect_pixel "$1" "$2" FF0000 "$3: the golden line at $1,$2"
-  eventually pointer_goes_to "$1" "$2" "$(overlay_window)" ||
+  eventually pointer_goes_to_overlay "$1" "$2" ||
     fail "$3: the pointer at $1,$2 goes to window $(window_under_pointer "$1" "$2"), not the overlay"
+}
+# The overlay's window is looked up at each look: after a window manager's
+# restart it may be missing for a moment.
+pointer_goes_to_overlay() {
+  local overlay
+  overlay=$(overlay_window) && pointer_goes_to "$1" "$2" "$overlay"
 }
 
 # Down the golden line, over what showed of a window when visible_frame
