@@ -6,10 +6,13 @@
 # (window managers and compositing managers their caches and settings,
 # dconf, PulseAudio) goes with the test, and nothing the user keeps in his
 # own changes what a test sees. The configuration, cache, data and state
-# folders follow the home, as where they are not named.
+# folders follow the home, as where they are not named; Mesa, which takes
+# the home from the system's list of users, not from HOME, is told where
+# its shader cache goes (mutter's GL compositing writes one).
 use_own_folders() {
   export HOME="$1/home" XDG_RUNTIME_DIR="$1/runtime"
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+  export MESA_SHADER_CACHE_DIR="$HOME/.cache/mesa_shader_cache"
   mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
 }
 
