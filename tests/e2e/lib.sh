@@ -13,6 +13,15 @@ BUILD_DIR="$(dirname "$PROGRAM")"
 WORK="$(mktemp -d)"
 PIDS=()
 
+# The session the test starts (its X server, managers, bus, other
+# programs) has a home, a runtime folder and a temporary folder of its own,
+# which go with the test.
+source "$E2E_DIR/../support/ownsession.sh"
+mkdir "$WORK/session"
+use_own_folders "$WORK/session"
+export TMPDIR="$WORK/session/tmp"
+mkdir -m 0700 "$TMPDIR"
+
 # Ends every process started here: the X server, its managers, the program;
 # the last started first, so that no client outlives its X server. One that
 # has not ended five seconds after being asked is killed: fluxbox, asked
@@ -80,38 +89,52 @@ source "$E2E_DIR/../../scripts/xserver.sh"
 
 # Starts a session bus of the test's own, listening at the socket given,
 # through the command words that follow (none, or those that run it as the
-# session's user). Nothing on it starts on demand, so every service on it is
-# one the test started and stops; it ends with the session.
+# session's user); it ends with the session.
 start_bus() {
-  local socket=$1
-  shift
-  cat >"$WORK/bus.conf" <<EOF
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-  rm -f "$socket"
-  "$@" dbus-daemon --config-file="$WORK/bus.conf" --nofork >"$WORK/bus.log" 2>&1 &
-  PIDS+=($!)
-  eventually test -S "$socket" || fail "the session bus did not start: $(cat "$WORK/bus.log")"
+  start_session_bus "$1" "$WORK/bus.conf" "$WORK/bus.log" "${@:2}" ||
+    fail "the session bus did not start: $(cat "$WORK/bus.log")"
 }
 
 # Starts the X server, 1920x1080 or the size given, and a session bus for
 # what runs on it; "bare" as a second argument leaves out the compositing
-# manager. Where no session bus is named, libdbus (with dbus-x11) starts one
-# for the X display itself, which writes in the home folder and outlives
-# the test.
+# manager.
 start_x() {
   start_bus "$WORK/bus"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
   start_xserver "${1:-1920x1080}" "$WORK/xvfb.log" "${2:-}" || fail "no X server could be started"
+  use_test_fonts
+}
+
+# The fonts the session's programs draw their text with, to try the tests
+# as on a host whose fonts differ from this one's (every test holds on any:
+# none decides on how a text looks, or on how high a title makes a frame):
+#   QDV_TEST_FONT=FAMILY     every text in that face, whatever face a
+#                            program asks for, as on a host that falls back
+#                            to the one face it has
+#   QDV_TEST_FONT_DPI=DOTS   text at DOTS per inch where 96 is usual, as a
+#                            desktop's font setting makes it: the window
+#                            managers' titles and the program's menus and
+#                            dialogs, whose windows keep their sizes
+# Unset, the host's own.
+use_test_fonts() {
+  if [ -n "${QDV_TEST_FONT:-}" ]; then
+    cat >"$WORK/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <edit name="family" mode="prepend_first" binding="strong"><string>$QDV_TEST_FONT</string></edit>
+  </match>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$WORK/fonts.conf"
+  fi
+  if [ -n "${QDV_TEST_FONT_DPI:-}" ]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi: $QDV_TEST_FONT_DPI"$'\n'
+    # Qt reads its own, and takes it for the desktop's scale unless told not to.
+    export QT_FONT_DPI=$QDV_TEST_FONT_DPI QT_ENABLE_HIGHDPI_SCALING=0
+  fi
 }
 
 # Starts the program with the arguments given; its output goes to
@@ -145,8 +168,13 @@ wait_window() {
   fail "no window named '$1' appeared"
 }
 
+# The lookups of a window by its id fail at once when the id is empty (a
+# lookup that found none): xwininfo given none waits, for ever, for the
+# user to click a window.
+has_id() { [ -n "$1" ]; }
+
 # Whether the window is mapped and viewable.
-shown() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+shown() { has_id "$1" && xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 # Waits until the window is no longer shown (closed or hidden); the second
 # argument names it.
@@ -196,13 +224,16 @@ red_box() {
 # does not, new ones are taken until one does. A fourth argument tells what
 # the pixel is.
 expect_pixel() {
-  pixel_is "$@" || screen_shows pixel_is "$@" || fail "pixel ($1, $2) is $(pixel "$1" "$2"), expected $3${4:+ ($4)}"
+  last_shows pixel_is "$@" || screen_shows pixel_is "$@" || fail "pixel ($1, $2) is $(pixel "$1" "$2"), expected $3${4:+ ($4)}"
 }
 
 # The screen shows another colour than this one at (x, y), as expect_pixel.
 expect_pixel_not() {
-  pixel_is_not "$@" || screen_shows pixel_is_not "$@" || fail "pixel ($1, $2) is $3${4:+: $4}"
+  last_shows pixel_is_not "$@" || screen_shows pixel_is_not "$@" || fail "pixel ($1, $2) is $3${4:+: $4}"
 }
+
+# Whether the last screenshot, if one was taken, passes the check.
+last_shows() { [ -f "$WORK/shot.png" ] && "$@"; }
 
 # Takes screenshots until the area (WxH+X+Y) shows the same in two taken
 # half a second apart, or for up to the limit: the screen has come to rest
@@ -399,8 +430,27 @@ open_border_dialog() {
 # Where a window's content stands on the screen: sets wx, wy, ww and wh.
 # (xdotool's own answer is off by the frame under a window manager.)
 window_place() {
+  has_id "$1" || return 1
   read -r wx wy ww wh <<<"$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')"
+}
+
+# The decorations the window manager names around a window (none without
+# one): sets left, right, top and bottom.
+frame_extents() {
+  local extents
+  left=0 right=0 top=0 bottom=0
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep = || true)
+  [ -z "$extents" ] || read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
+}
+
+# What shows of a window: its content and the decorations the window
+# manager names around it. Sets vx, vy, vw and vh.
+visible_frame() {
+  local left right top bottom
+  window_place "$1"
+  frame_extents "$1"
+  vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
 }
 
 # Waits until the window stands at the same place at two looks in a row (a
@@ -440,6 +490,30 @@ control_window_stands() {
   control_seen=$found
   return 1
 }
+
+# Opens the menu of the control window's menu bar that has this many titles
+# before it (0 the File menu, 1 the Edit menu) and waits until it shows:
+# the first title is found by its text on the screen, wherever the font
+# puts it, clicked, and the keyboard goes on from its menu. Sets typed to
+# the menu's window.
+open_control_menu() {
+  local bar text x y h first
+  # The menu bar, all the control window holds above its strip, less a
+  # line at its edges.
+  bar="323x$((ch - 28 - 2))+$((cx + 1))+$((cy + 1))"
+  screenshot
+  text=$(convert "$WORK/shot.png" -crop "$bar" +repage -fuzz 20% -trim -format '%[fx:page.x] %[fx:page.y] %h' info:)
+  read -r x y h <<<"$text"
+  xdotool mousemove $((cx + 1 + x + 1)) $((cy + 1 + y + h / 2)) click 1
+  eventually type_shown MENU || fail "no menu dropped from the first title of the menu bar"
+  first=$typed
+  for _ in $(seq "$1"); do
+    xdotool key Right
+    eventually another_menu_shown "$first" || fail "no next menu dropped as Right was typed"
+    first=$typed
+  done
+}
+another_menu_shown() { type_shown MENU && [ "$typed" != "$1" ]; }
 
 # The overlay's window: the program's window that no window manager handles.
 overlay_window() {
@@ -519,6 +593,7 @@ window_under_pointer() {
 # The top-level window (a frame, under a window manager) that holds a window.
 top_level_of() {
   local id=$1 parent
+  has_id "$id" || return 1
   while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4, $5}') && [[ "$parent" != *"(the"* ]]; do
     id=${parent%% *}
   done

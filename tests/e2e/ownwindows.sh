@@ -9,12 +9,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # Every point of a grid of points across a window's area takes the
 # pointer to that window (once the X server has the program's latest
-# regions).
+# regions), but where another window given (x y w h) lies.
 expect_takes_pointer() {
   local name=$1 top=$2 x0=$3 y0=$4 w=$5 h=$6 i j x y
+  local -a other=("${@:7}")
   for i in 0 1 2 3 4; do
     for j in 0 1 2 3 4; do
       x=$((x0 + 2 + (w - 4) * i / 4)) y=$((y0 + 2 + (h - 4) * j / 4))
+      [ "${#other[@]}" = 0 ] || [ "$x" -lt "${other[0]}" ] || [ "$x" -ge $((other[0] + other[2])) ] ||
+        [ "$y" -lt "${other[1]}" ] || [ "$y" -ge $((other[1] + other[3])) ] || continue
       eventually pointer_goes_to "$x" "$y" "$top" ||
         fail "the pointer at $x,$y goes to window $(window_under_pointer "$x" "$y"), not the $name ($top)"
     done
@@ -149,7 +152,10 @@ own_windows_over_overlay() {
   screen_shows crop_matches $inside dialog-over dialog-alone ||
     fail "$(differing dialog-alone dialog-over) pixels of the spirals dialog differ with the overlay over its middle"
   expect_pixel_not $((dx + dw + 2)) $((oy + 18)) 808080 "no overlay beside the spirals dialog"
-  expect_takes_pointer "spirals dialog" "$dialog_top" $dx $dy $dw $dh
+  # It opens 80 pixels below the control window's top, and where the
+  # window manager's title and the menu bar are higher than that, the
+  # control window lies over its top.
+  expect_takes_pointer "spirals dialog" "$dialog_top" $dx $dy $dw $dh $fx $fy $fw $fh
   # Its lower-right clockwise box, under the overlay's guides, takes the click.
   xdotool mousemove $((inside_x + 224)) $((inside_y + 63)) click 1
   park_pointer
@@ -160,8 +166,7 @@ own_windows_over_overlay() {
   # lay are in it, as the screen shows them.
   key_and_let_go "$dialog" Escape
   wait_gone "$dialog" "the spirals dialog, Escape typed,"
-  xdotool mousemove $((cx + 45)) $((cy + 10)) click 1
-  eventually type_shown MENU || fail "no menu dropped from the Edit menu's title"
+  open_control_menu 1
   xdotool key Up Up Up Up Return
   eventually copied_anew || fail "no picture on the clipboard after Copy Image from the Edit menu"
   park_pointer

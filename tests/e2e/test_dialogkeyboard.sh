@@ -9,16 +9,19 @@
 source "$(dirname "$0")/lib.sh"
 
 start_under_wm
-# Start-up centres the control window at 798,536 on this screen; the overlay
-# goes by its move band to 470,420 and by its bottom-right corner to
-# 580x276, so that the strip lies inside it.
-[ "$cx,$cy" = "798,536" ] || fail "the control window starts at $cx,$cy, not 798,536"
-drag $((L + 162)) $((T + 18)) -328 172
-L=470; T=420
+# Start-up centres the control window on this screen, its frame where the
+# window alone would stand; the overlay goes by its move band to 328 left
+# of the control window and 152 above its strip, and by its bottom-right
+# corner to 580x276, so that the strip lies inside it.
+visible_frame "$control"
+centred="$(((1920 - 325) / 2)),$(((1080 - ch) / 2))"
+[ "$vx,$vy" = "$centred" ] || fail "the control window's frame starts at $vx,$vy, not $centred"
+drag $((L + 162)) $((T + 18)) $((cx - 328 - L)) $((strip - 152 - T))
+L=$((cx - 328)); T=$((strip - 152))
 wait_overlay_at "$L" "$T" "dragged by its move band"
 drag $((L + 320)) $((T + 196)) 256 76
 grid_is() { [ "$(red_box)" = "$1" ]; }
-screen_shows grid_is "580x276+470+420" || fail "the overlay is at $(red_box), not 580x276+470+420"
+screen_shows grid_is "580x276+$L+$T" || fail "the overlay is at $(red_box), not 580x276+$L+$T"
 
 active_window() { xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}'; }
 active() { [ "$(active_window)" = "$(printf '0x%x' "$1")" ]; }

@@ -32,10 +32,13 @@ for mode in composited bare; do
   dialog=$(wait_window "Select Spirals")
   frame=$(top_level_of "$dialog")
   wait_placed "$frame"
-  title_x=$((wx + 40))
-  title_y=$((wy + 8))
-  to_x=$((680 + 40))
-  to_y=$((380 + 8))
+  # Held by the middle of its title bar, however high the title's font
+  # makes it.
+  frame_extents "$dialog"
+  title_x=$((wx + ww / 2))
+  title_y=$((wy + top / 2))
+  to_x=$((680 + ww / 2))
+  to_y=$((380 + top / 2))
   xdotool mousemove "$title_x" "$title_y"
   sleep 0.3
   xdotool mousedown 1

@@ -72,8 +72,11 @@ window_place "$(wait_window "Select Diagonals")"
 xdotool mousemove $((wx + 24 + 14)) $((wy + 121 + 11))
 eventually type_shown TOOLTIP || fail "no tooltip over the diagonals' help button"
 window_place "$typed"
-[ "$ww" -le 640 ] || fail "the help tooltip is $ww pixels wide"
-[ "$wh" -ge 45 ] || fail "the help tooltip is $wh pixels high: not wrapped"
+# Wrapped at a readable width, in whatever font: lines of some sixty
+# characters make four or five of it, a block some five times wider than
+# high, where lines of a hundred characters would make one of fifteen, and
+# one line one of sixty.
+[ "$ww" -le $((10 * wh)) ] || fail "the help tooltip is ${ww}x$wh: not wrapped at a readable width"
 
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "window manager: ok"

@@ -51,6 +51,8 @@ if [ -n "${QDV_WAYLAND_RUN:-}" ]; then
   programs=$(cd "$(dirname "$1")" && pwd)
   exec {project_fd}<"$project" {programs_fd}<"$programs"
   mount -t tmpfs -o mode=1777 qdv-wayland /tmp
+  # The session's temporary folder is its own /tmp, which goes with it.
+  export TMPDIR=/tmp
   # Made by root for every user, as on a desktop: XWayland, run as the
   # session's user, would make it its own.
   mkdir -m 1777 /tmp/.X11-unix
@@ -214,9 +216,9 @@ program_windows_shown() {
 # Moves the control window by the compositor's command and waits until it
 # has moved and come to rest there. sway makes a floating window at least
 # 50 pixels high (its floating_minimum_size): the control window, which
-# asks for its menu bar and its 28-pixel strip below it (47 pixels), gets 3
-# more below the strip, whose middle lies 14 pixels above the bottom of the
-# height the program asks.
+# asks for its menu bar and its 28-pixel strip below it (less than 50 in a
+# small font), gets the rest below the strip, whose middle lies 14 pixels
+# above the bottom of the height the program asks.
 move_control() {
   local before="$cx $cy" asked
   in_session swaymsg "[id=$control] move position $1 $2" >/dev/null

@@ -6,17 +6,20 @@
 # compositors; mutter as an X11 window manager (GNOME on X11, Cinnamon's
 # is a fork); fluxbox with its remote control on, and without the
 # wallpaper its default style would set through a program of its own.
+# fluxbox's settings go where it looks for them, in the home's .fluxbox: in
+# a home without that folder it starts as for the first time, and writes
+# its default settings over the file its -rc names.
 manager_command() {
   case $1 in
     metacity) echo metacity --compositor=xrender ;;
     marco) echo marco --composite --sm-disable ;;
     mutter) echo mutter --x11 --replace --sm-disable ;;
     fluxbox)
-      mkdir -p "$WORK/fluxbox"
+      mkdir -p "$HOME/.fluxbox"
       printf '%s\n' "session.screen0.allowRemoteActions: true" "session.screen0.toolbar.visible: false" \
-        "session.styleOverlay: $WORK/fluxbox/overlay" >"$WORK/fluxbox/init"
-      echo "background: none" >"$WORK/fluxbox/overlay"
-      echo fluxbox -rc "$WORK/fluxbox/init"
+        "session.styleOverlay: $HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+      echo "background: none" >"$HOME/.fluxbox/overlay"
+      echo fluxbox
       ;;
   esac
 }
@@ -77,16 +80,6 @@ across_the_line() {
   [ "$vx" -lt 750 ] && [ $((vx + vw)) -gt 762 ] || fail "$3: window $1 stands at $vx, off the line"
 }
 
-# What shows of a window: its content and the decorations the window
-# manager names around it. Sets vx, vy, vw and vh.
-visible_frame() {
-  local left=0 right=0 top=0 bottom=0 extents
-  window_place "$1"
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep = || true)
-  [ -z "$extents" ] || read -r left right top bottom <<<"$(sed 's/.*= //; s/,/ /g' <<<"$extents")"
-  vx=$((wx - left)) vy=$((wy - top)) vw=$((ww + left + right)) vh=$((wh + top + bottom))
-}
-
 no_guide_over_window() { [ "$(red_in "$WORK/shot.png" "${vw}x$vh+$vx+$vy")" = 0 ]; }
 
 # No guide over what shows of the window, and the clicks along the line
@@ -125,8 +118,14 @@ open_xterm_across_the_line() { open_xterm "40x10+700+$1"; }
 # A guide shows at x,y and takes the click there: $3 tells where that is.
 expect_guide_at() {
   expect_pixel "$1" "$2" FF0000 "$3: the golden line at $1,$2"
-  eventually pointer_goes_to "$1" "$2" "$(overlay_window)" ||
+  eventually pointer_goes_to_overlay "$1" "$2" ||
     fail "$3: the pointer at $1,$2 goes to window $(window_under_pointer "$1" "$2"), not the overlay"
+}
+# The overlay's window is looked up at each look: after a window manager's
+# restart it may be missing for a moment.
+pointer_goes_to_overlay() {
+  local overlay
+  overlay=$(overlay_window) && pointer_goes_to "$1" "$2" "$overlay"
 }
 
 # Down the golden line, over what showed of a window when visible_frame

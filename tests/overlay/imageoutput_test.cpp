@@ -9,6 +9,7 @@
 #include "platform/pixels/shownimage.h"
 #include "support/fakeportal.h"
 #include "support/overlayfixture.h"
+#include "support/scopedenvironment.h"
 #include "support/specialfiles.h"
 #include "support/writefailures.h"
 
@@ -249,6 +250,10 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
   const QString path = Path("keep.png");
   PutFile(path, "the user's earlier picture");
   const auto leftByStartUp = std::signal(SIGXFSZ, SIG_DFL);
+  // The child's end runs no destructor: what it makes in the temporary
+  // folder, its own folder and the program's folder for the run, it makes
+  // in this test's folder, which goes with the test.
+  const ScopedEnvironment childsTemporaryFolder({{"TMPDIR", qPrintable(folder.path())}});
   EXPECT_EXIT(
       {
         std::signal(SIGXFSZ, leftByStartUp);
@@ -264,8 +269,6 @@ TEST_F(ImageOutputTest, ASaveUnderAFileSizeLimitIsReportedNotFatal) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         const bool reported = message.contains("File too large") && message.contains("already there is unchanged");
         const bool kept = Contents(path) == "the user's earlier picture";
-        // The child's folder is its own, and its end runs no destructor.
-        folder.remove();
         std::_Exit(reported && kept ? 0 : 1);
       },
       testing::ExitedWithCode(0), "File too large");

@@ -10,6 +10,8 @@
 #include "support/startedapp.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace CM = ControlModule;
@@ -32,6 +34,13 @@ Qt::CursorShape PressCursor(const QString& zone) {
 
 class OverlayMouseTest : public StartedApp {
  protected:
+  // The pointer starts off every window: a hover test's move to where an
+  // earlier test left the pointer would move nothing, and bring no event.
+  void SetUp() override {
+    StartedApp::SetUp();
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() + QPoint(100, 100));
+    QCoreApplication::processEvents();
+  }
   MyOverlay& Overlay() { return *CM::o; }
   // The overlay's window where the user sees it: a move or resize is shown
   // when the event loop next turns, before any click can reach it.

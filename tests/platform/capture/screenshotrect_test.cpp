@@ -335,10 +335,16 @@ TEST_F(PortalCaptureTest, InputIsDroppedAndTheProgramsEndEndsTheWait) {
   EXPECT_EQ(field->text().toStdString(), "");
   // The application's end stands: every event loop ends at once.
   EXPECT_EQ(QEventLoop().exec(), -1);
-  // This test program goes on: a turn of an application loop undoes the end.
-  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  // This test program goes on: a turn of an application loop undoes the
+  // end. The turn ends by exit, as the end came: quit would close every
+  // window first, and the last one closed asks for the end once more, by
+  // an event that would end the next test's loops.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !portal.ClosedRequests().isEmpty(); }, kWaitLimitMs));
+  QEventLoop next;
+  QTimer::singleShot(0, &next, [&] { next.exit(1); });
+  EXPECT_EQ(next.exec(), 1) << "the end reaches the loops that come after the test";
 }
 
 }  // namespace
