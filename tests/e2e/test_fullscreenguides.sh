@@ -11,7 +11,7 @@ L=$(((3840 - 324) / 2))
 T=$(((2160 - 200) / 2 - 192))
 
 # The overlay window's left edge on the screen.
-overlay_left() { xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/ {print $4}'; }
+overlay_left() { local id; id=$(overlay_window) && window_place "$id" && echo "$wx"; }
 
 # A drag in one step, at a hand's pace: without a compositing manager the X
 # server repaints what lies below along every guide at each step, seconds

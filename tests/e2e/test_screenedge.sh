@@ -9,9 +9,7 @@ source "$(dirname "$0")/lib.sh"
 start_under_wm
 
 # The overlay window's place on the screen, as x,y.
-overlay_place() {
-  xwininfo -id "$(overlay_window)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
-}
+overlay_place() { local id; id=$(overlay_window) && window_place "$id" && echo "$wx,$wy"; }
 # The grid's left and top edges at x, y, the pixels inside them bare.
 expect_grid_at() {
   screenshot
